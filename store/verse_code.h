@@ -1,0 +1,21 @@
+// The 4-bit verse code shared by the decoder and the build-time generator.
+// Plain C++: the generator links this without the toolkit.
+#pragma once
+
+#include <cstddef>
+
+// Character of each code 0..79. Codes 12..15 (prefix nibbles) and 79 (end)
+// hold 0 and never reach the text.
+extern const char g_alphabet[80];
+
+constexpr int kEndCode = 79;
+constexpr int kFirstSymbolCode = 66;   // codes 66..78 are word symbols
+constexpr std::size_t kWordSymbolCount = 13;
+
+struct WordSymbol {
+    char symbol;
+    const char* expansion;
+};
+
+// In the order the decoder expands them.
+extern const WordSymbol g_wordSymbols[kWordSymbolCount];
