@@ -17,6 +17,9 @@ function(vellumar_wx_target name libs)
     foreach(flag IN LISTS cxxflags)
         if(flag MATCHES "^-I(.*)")
             list(APPEND includes "${CMAKE_MATCH_1}")
+        elseif(flag STREQUAL "-DwxUSE_GUI=0")
+            # Left out: the store's wxString does not need it, and it would
+            # switch the GUI off in every target that links both.
         elseif(flag MATCHES "^-D(.*)")
             list(APPEND defines "${CMAKE_MATCH_1}")
         else()
