@@ -1,0 +1,386 @@
+// What the user's commands do: the book and chapter lists, Go, Readme,
+// About, menu help and every way of closing the window.
+#include <wx/choice.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "books.h"
+#include "chapter_text.h"
+#include "ids.h"
+#include "module_state.h"
+#include "texts.h"
+#include "viewer_fixture.h"
+
+namespace {
+
+using Handlers = ViewerTest;
+using About = ViewerTest;
+using MenuHelp = ViewerTest;
+using Keyboard = ViewerTest;
+
+constexpr int kGenesis = 0;
+constexpr int kExodus = 1;
+constexpr int kPsalms = 18;
+
+// Counts the text view's change notifications: one for emptying it, one for
+// each new value.
+class TextChanges
+{
+public:
+    TextChanges() { g_textView->Bind(wxEVT_TEXT, &TextChanges::OnText, this); }
+    ~TextChanges() { g_textView->Unbind(wxEVT_TEXT, &TextChanges::OnText, this); }
+    int count = 0;
+
+private:
+    void OnText(wxCommandEvent& event)
+    {
+        ++count;
+        event.Skip();
+    }
+};
+
+void ExpectChapterOnView(int book, int chapter)
+{
+    const wxString text = ChapterText(book, chapter);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(g_textView->GetValue(), text);
+    EXPECT_EQ(g_currentText, text);
+    EXPECT_EQ(g_textView->PositionToCoords(0).y, 0) << "shown from its first verse";
+    const wxStatusBar* statusBar = wxDynamicCast(g_textView->GetParent(), wxFrame)->GetStatusBar();
+    EXPECT_EQ(statusBar->GetStatusText(0), "Currently viewing:");
+    EXPECT_EQ(statusBar->GetStatusText(1), g_bookNameTexts[book]);
+    EXPECT_EQ(statusBar->GetStatusText(2), wxString::Format("Chapter %d", chapter + 1));
+}
+
+TEST_F(Handlers, StartShowsTheReadmeWithNothingSelected)
+{
+    const ViewState state = State();
+    EXPECT_EQ(state.view, kReadmeText);
+    EXPECT_EQ(g_currentText, g_readmeText);
+    EXPECT_EQ(state.fields[0], "Welcome to Vellumar!");
+    EXPECT_EQ(state.bookSelection, wxNOT_FOUND);
+    EXPECT_EQ(state.chapterSelection, wxNOT_FOUND);
+    EXPECT_EQ(state.chapterItems, wxArrayString(1, &g_initialChapters[0]));
+}
+
+TEST_F(Handlers, GoWithoutBothChoicesChangesNothing)
+{
+    struct Case
+    {
+        const char* name;
+        int book;     // -1: not picked
+        int chapter;  // -1: not picked
+        int storedBook;
+        int storedChapter;
+    };
+    const Case cases[] = {
+        {"nothing picked", -1, -1, -1, -1},
+        {"only the empty chapter item", -1, 0, -1, 0},
+        {"only a book", kGenesis, -1, kGenesis, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.book >= 0)
+            PickBook(c.book);
+        if (c.chapter >= 0)
+            PickChapter(c.chapter);
+        const ViewState before = State();
+        g_selectedBook = 1234;
+        g_selectedChapter = 1234;
+        TextChanges changes;
+        ClickGo();
+        EXPECT_EQ(State(), before);
+        EXPECT_EQ(changes.count, 0);
+        EXPECT_EQ(g_selectedBook, c.storedBook);
+        EXPECT_EQ(g_selectedChapter, c.storedChapter);
+        // Back to the start for the next case.
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Handlers, PickingTheEmptyChapterItemDoesNothing)
+{
+    const ViewState before = State();
+    TextChanges changes;
+    PickChapter(0);
+    ViewState after = State();
+    EXPECT_EQ(after.chapterSelection, 0);
+    after.chapterSelection = before.chapterSelection;
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(changes.count, 0);
+}
+
+struct BookCase
+{
+    int book;
+    const char* name;
+    unsigned chapters;
+};
+
+class BookPick : public ViewerTest, public testing::WithParamInterface<BookCase>
+{
+};
+
+TEST_P(BookPick, FillsTheChapterListAndSelectsNothing)
+{
+    const BookCase& c = GetParam();
+    ASSERT_EQ(g_bookChoice->GetString(c.book), c.name);
+    const ViewState before = State();
+    TextChanges changes;
+    PickBook(c.book);
+
+    EXPECT_EQ(g_selectedBook, c.book);
+    ASSERT_EQ(g_chapterChoice->GetCount(), c.chapters);
+    for (unsigned i = 0; i < c.chapters; ++i)
+        EXPECT_EQ(g_chapterChoice->GetString(i), wxString::Format("Chapter %u", i + 1));
+    EXPECT_EQ(g_chapterChoice->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(g_textView->GetValue(), before.view);
+    for (int field = 0; field < 3; ++field)
+        EXPECT_EQ(Frame()->GetStatusBar()->GetStatusText(field), before.fields[field]);
+    EXPECT_EQ(changes.count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, BookPick,
+                         testing::Values(BookCase{0, "Genesis", 50}, BookCase{18, "Psalms", 150},
+                                         BookCase{30, "Obadiah", 1}, BookCase{56, "Philemon", 1},
+                                         BookCase{62, "2 John", 1}, BookCase{63, "3 John", 1},
+                                         BookCase{64, "Jude", 1},
+                                         BookCase{65, "Revelation", 22}),
+                         [](const testing::TestParamInfo<BookCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+TEST_F(Handlers, GoShowsTheChosenChapterAndNamesIt)
+{
+    struct Case
+    {
+        int book;
+        int chapter;
+    };
+    // First and last chapter, the longest and shortest, a one-chapter book.
+    for (const Case& c : {Case{kGenesis, 0}, Case{kPsalms, 118}, Case{kPsalms, 116}, Case{30, 0},
+                          Case{65, 21}}) {
+        SCOPED_TRACE(wxString::Format("book %d chapter %d", c.book, c.chapter).utf8_string());
+        PickBook(c.book);
+        PickChapter(c.chapter);
+        ClickGo();
+        ExpectChapterOnView(c.book, c.chapter);
+        EXPECT_EQ(g_selectedBook, c.book);
+        EXPECT_EQ(g_selectedChapter, c.chapter);
+        EXPECT_EQ(g_bookChoice->GetSelection(), c.book);
+        EXPECT_EQ(g_chapterChoice->GetSelection(), c.chapter);
+    }
+}
+
+TEST_F(Handlers, GoTwiceWritesTheViewAgain)
+{
+    // Psalm 117 is short enough that an unchanged value would be skipped.
+    PickBook(kPsalms);
+    PickChapter(116);
+    for (int time = 0; time < 2; ++time) {
+        TextChanges changes;
+        ClickGo();
+        EXPECT_EQ(changes.count, 2) << "emptied, then written";
+        ExpectChapterOnView(kPsalms, 116);
+    }
+}
+
+TEST_F(Handlers, AnotherBookKeepsTheChapterOnViewUntilGo)
+{
+    PickBook(kGenesis);
+    PickChapter(0);
+    ClickGo();
+    const ViewState shown = State();
+
+    PickBook(kExodus);
+    EXPECT_EQ(g_chapterChoice->GetCount(), 40u);
+    EXPECT_EQ(g_chapterChoice->GetSelection(), wxNOT_FOUND);
+    ClickGo();
+    ViewState after = State();
+    EXPECT_EQ(after.view, shown.view);
+    for (int field = 0; field < 3; ++field)
+        EXPECT_EQ(after.fields[field], shown.fields[field]);
+
+    PickChapter(39);
+    ClickGo();
+    ExpectChapterOnView(kExodus, 39);
+}
+
+TEST_F(Handlers, ReadmeThenGoBringsTheChapterBack)
+{
+    PickBook(kGenesis);
+    PickChapter(0);
+    ClickGo();
+
+    for (int time = 0; time < 2; ++time) {
+        TextChanges changes;
+        ChooseMenuItem(ID_README);
+        EXPECT_EQ(changes.count, 2) << "emptied, then written";
+        const ViewState state = State();
+        EXPECT_EQ(state.view, kReadmeText);
+        EXPECT_EQ(g_currentText, g_readmeText);
+        EXPECT_EQ(state.fields[0], "Currently viewing:");
+        EXPECT_EQ(state.fields[1], "Vellumar Readme");
+        EXPECT_EQ(state.fields[2], "");
+        EXPECT_EQ(state.bookSelection, kGenesis);
+        EXPECT_EQ(state.chapterSelection, 0);
+        EXPECT_EQ(state.chapterItems.size(), 50u);
+        EXPECT_EQ(g_textView->PositionToCoords(0).y, 0);
+    }
+
+    ClickGo();
+    ExpectChapterOnView(kGenesis, 0);
+}
+
+// Takes what the About box was given instead of showing it.
+struct AboutSeen
+{
+    int shown = 0;
+    wxString caption;
+    wxString message;
+    long style = 0;
+    wxWindow* parent = nullptr;
+};
+
+class ExpectAbout : public wxExpectModal<wxMessageDialog>
+{
+public:
+    explicit ExpectAbout(AboutSeen* seen) : wxExpectModal<wxMessageDialog>(wxID_OK), m_seen(seen) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        ++m_seen->shown;
+        m_seen->caption = dialog->GetCaption();
+        m_seen->message = dialog->GetMessage();
+        m_seen->style = dialog->GetMessageDialogStyle();
+        m_seen->parent = dialog->GetParent();
+        return wxExpectModal<wxMessageDialog>::OnInvoked(dialog);
+    }
+
+private:
+    AboutSeen* m_seen;
+};
+
+TEST_F(About, ShowsTheAboutTextAndChangesNothing)
+{
+    PickBook(kGenesis);
+    PickChapter(2);
+    ClickGo();
+    const ViewState before = State();
+
+    AboutSeen seen;
+    wxTEST_DIALOG(ChooseMenuItem(ID_ABOUT), ExpectAbout(&seen));
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.caption, "About Vellumar");
+    EXPECT_EQ(seen.message, kAboutText);
+    EXPECT_EQ(seen.style, wxOK | wxCENTRE | wxICON_INFORMATION);
+    EXPECT_EQ(seen.parent, Frame());
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(MenuHelp, ShowsTheHighlightedItemsHelpInFieldZero)
+{
+    PickBook(kGenesis);
+    PickChapter(0);
+    ClickGo();
+    const wxStatusBar* statusBar = Frame()->GetStatusBar();
+    auto fieldZeroIs = [statusBar](const char* text) {
+        return [statusBar, text] { return statusBar->GetStatusText(0) == text; };
+    };
+
+    wxUIActionSimulator sim;
+    sim.Char('f', wxMOD_ALT);
+    EXPECT_TRUE(WaitUntil(fieldZeroIs("Exit the application")));
+    sim.Char(WXK_ESCAPE);
+    sim.Char('h', wxMOD_ALT);
+    EXPECT_TRUE(WaitUntil(fieldZeroIs("Readme and help information")));
+    sim.Char(WXK_DOWN);
+    EXPECT_TRUE(WaitUntil(fieldZeroIs("About Vellumar")));
+    EXPECT_EQ(statusBar->GetStatusText(1), "Genesis");
+    EXPECT_EQ(statusBar->GetStatusText(2), "Chapter 1");
+    sim.Char(WXK_ESCAPE);
+    Pump();
+    printf("field 0 after the menu closed: \"%s\"\n", (const char*)statusBar->GetStatusText(0).utf8_str());
+    EXPECT_EQ(statusBar->GetStatusText(1), "Genesis");
+    EXPECT_EQ(statusBar->GetStatusText(2), "Chapter 1");
+}
+
+TEST_F(Keyboard, MnemonicsReachReadmeAndAbout)
+{
+    PickBook(kGenesis);
+    PickChapter(0);
+    ClickGo();
+
+    wxUIActionSimulator sim;
+    sim.Char('h', wxMOD_ALT);
+    sim.Char('r');
+    EXPECT_TRUE(WaitUntil([] { return g_textView->GetValue() == kReadmeText; }));
+    EXPECT_EQ(Frame()->GetStatusBar()->GetStatusText(1), "Vellumar Readme");
+
+    AboutSeen seen;
+    wxTEST_DIALOG(
+        {
+            sim.Char('h', wxMOD_ALT);
+            sim.Char('a');
+            WaitUntil([&] { return seen.shown > 0; });
+        },
+        ExpectAbout(&seen));
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.caption, "About Vellumar");
+}
+
+// Every way of closing ends the main loop with 0, with no question asked.
+struct CloseCase
+{
+    const char* name;
+    void (*close)();
+};
+
+class Closing : public ViewerTest, public testing::WithParamInterface<CloseCase>
+{
+};
+
+TEST_P(Closing, EndsTheMainLoopWithZero)
+{
+    wxTheApp->CallAfter(GetParam().close);
+    EXPECT_EQ(wxTheApp->OnRun(), 0);
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+}
+
+void QuitFromTheMenu()
+{
+    wxMenu* menu = nullptr;
+    wxFrame* frame = wxDynamicCast(wxTheApp->GetTopWindow(), wxFrame);
+    if (frame->GetMenuBar()->FindItem(ID_QUIT, &menu))
+        menu->SendEvent(ID_QUIT);
+}
+
+const CloseCase kCloseCases[] = {
+    {"QuitMenuItem", QuitFromTheMenu},
+    {"CtrlQ", [] { wxUIActionSimulator().Char('q', wxMOD_CONTROL); }},
+    {"AltFThenQ",
+     [] {
+         wxUIActionSimulator sim;
+         sim.Char('f', wxMOD_ALT);
+         sim.Char('q');
+     }},
+    // What the close box and the window menu send: a close that may be
+    // vetoed.
+    {"CloseRequest", [] { wxTheApp->GetTopWindow()->Close(false); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, Closing, testing::ValuesIn(kCloseCases),
+                         [](const testing::TestParamInfo<CloseCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}

@@ -1,0 +1,37 @@
+// Leaves a picture of the whole screen with Psalm 119 on view, for people
+// to look at; the directory comes from VELLUMAR_SCREENSHOTS.
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+
+#include <cstdlib>
+
+#include "chapter_text.h"
+#include "module_state.h"
+#include "viewer_fixture.h"
+
+namespace {
+
+using Screenshot = ViewerTest;
+
+TEST_F(Screenshot, Psalm119OnView)
+{
+    const char* directory = std::getenv("VELLUMAR_SCREENSHOTS");
+    if (!directory)
+        GTEST_SKIP() << "VELLUMAR_SCREENSHOTS names no directory";
+    PickBook(18);
+    PickChapter(118);
+    ClickGo();
+    ASSERT_EQ(g_textView->GetValue(), ChapterText(18, 118));
+    ASSERT_EQ(g_textView->GetNumberOfLines(), 177);  // 176 verses and the empty last line
+    Frame()->Update();
+    Pump();
+
+    ASSERT_TRUE(wxFileName::Mkdir(directory, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString file = wxFileName(directory, "psalms119.png").GetFullPath();
+    wxRemoveFile(file);
+    const wxString command = "import -window root '" + file + "'";
+    ASSERT_EQ(std::system(command.utf8_str()), 0) << command;
+    EXPECT_TRUE(wxFileExists(file));
+}
+
+}

@@ -1,0 +1,124 @@
+#include "viewer_fixture.h"
+
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include "ids.h"
+#include "module_state.h"
+#include "viewer_app.h"
+
+namespace {
+StartupState g_startupState;
+
+void Pick(wxChoice* choice, int item)
+{
+    choice->SetSelection(item);
+    choice->SendSelectionChangedEvent(wxEVT_CHOICE);
+}
+}
+
+void RecordStartupState()
+{
+    g_startupState.appIsViewerApp = dynamic_cast<ViewerApp*>(wxTheApp) != nullptr;
+    g_startupState.currentTextEmpty = g_currentText.empty();
+    g_startupState.viewFontOk = g_viewFont.IsOk() && g_viewFont.GetPointSize() == 10 &&
+                                g_viewFont.IsFixedWidth();
+}
+
+const StartupState& GetStartupState()
+{
+    return g_startupState;
+}
+
+bool operator==(const ViewState& a, const ViewState& b)
+{
+    return a.view == b.view && a.fields[0] == b.fields[0] && a.fields[1] == b.fields[1] &&
+           a.fields[2] == b.fields[2] && a.bookSelection == b.bookSelection &&
+           a.chapterSelection == b.chapterSelection && a.chapterItems == b.chapterItems;
+}
+
+void PrintTo(const ViewState& state, std::ostream* os)
+{
+    *os << "{view of " << state.view.length() << " chars starting \""
+        << state.view.Left(40).utf8_string() << "\", fields \""
+        << state.fields[0].utf8_string() << "\" \"" << state.fields[1].utf8_string()
+        << "\" \"" << state.fields[2].utf8_string() << "\", book " << state.bookSelection
+        << ", chapter " << state.chapterSelection << " of " << state.chapterItems.size() << "}";
+}
+
+void ViewerTest::SetUp()
+{
+    if (!Frame()) {
+        ASSERT_TRUE(wxTheApp->CallOnInit());
+    }
+    // Shown, placed and given the focus by the window manager.
+    ASSERT_TRUE(WaitUntil([] { return Frame()->IsActive(); }));
+    Pump();
+}
+
+void ViewerTest::TearDown()
+{
+    if (wxFrame* frame = Frame())
+        frame->Destroy();
+    ASSERT_TRUE(WaitUntil([] { return wxTopLevelWindows.empty(); }));
+}
+
+wxFrame* ViewerTest::Frame()
+{
+    return wxDynamicCast(wxTheApp->GetTopWindow(), wxFrame);
+}
+
+void ViewerTest::Pump()
+{
+    for (int i = 0; i < 3; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+bool ViewerTest::WaitUntil(const std::function<bool()>& condition)
+{
+    const wxLongLong giveUp = wxGetLocalTimeMillis() + 30000;
+    while (!condition()) {
+        if (wxGetLocalTimeMillis() > giveUp)
+            return false;
+        wxYield();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+void ViewerTest::PickBook(int book)
+{
+    Pick(g_bookChoice, book);
+}
+
+void ViewerTest::PickChapter(int chapter)
+{
+    Pick(g_chapterChoice, chapter);
+}
+
+void ViewerTest::ClickGo()
+{
+    Frame()->GetToolBar()->OnLeftClick(ID_GO, false);
+}
+
+void ViewerTest::ChooseMenuItem(int id)
+{
+    wxMenu* menu = nullptr;
+    ASSERT_NE(Frame()->GetMenuBar()->FindItem(id, &menu), nullptr);
+    menu->SendEvent(id);
+}
+
+ViewState ViewerTest::State()
+{
+    ViewState state;
+    state.view = g_textView->GetValue();
+    for (int field = 0; field < 3; ++field)
+        state.fields[field] = Frame()->GetStatusBar()->GetStatusText(field);
+    state.bookSelection = g_bookChoice->GetSelection();
+    state.chapterSelection = g_chapterChoice->GetSelection();
+    state.chapterItems = g_chapterChoice->GetStrings();
+    return state;
+}

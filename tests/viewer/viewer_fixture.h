@@ -1,0 +1,57 @@
+// The fixture of the in-process viewer tests: a fresh main window for every
+// test, and ways to work it through the toolkit's own event paths.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/wx.h>
+
+#include <functional>
+
+// What the module state looked like after the toolkit started, before the
+// first main window was built.
+struct StartupState
+{
+    bool appIsViewerApp = false;
+    bool currentTextEmpty = false;
+    bool viewFontOk = false;
+};
+void RecordStartupState();
+const StartupState& GetStartupState();
+
+// Everything on screen that the handlers may change.
+struct ViewState
+{
+    wxString view;
+    wxString fields[3];
+    int bookSelection = 0;
+    int chapterSelection = 0;
+    wxArrayString chapterItems;
+};
+bool operator==(const ViewState& a, const ViewState& b);
+void PrintTo(const ViewState& state, std::ostream* os);
+
+class ViewerTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static wxFrame* Frame();
+    // Handles what is pending, idle time included.
+    static void Pump();
+    // Pumps until the condition holds; false if it still does not after a
+    // generous while, so that a test fails with its message instead of
+    // hanging.
+    static bool WaitUntil(const std::function<bool()>& condition);
+
+    // The user picks an entry: the list's selection changes and the list
+    // sends its selection event, as the native control's callback does.
+    static void PickBook(int book);
+    static void PickChapter(int chapter);
+    // The toolbar's click on the Go tool, as its native button reports it.
+    static void ClickGo();
+    // A menu item chosen: the menu sends its command, as on activation.
+    static void ChooseMenuItem(int id);
+
+    static ViewState State();
+};

@@ -1,0 +1,23 @@
+# The viewer on the real toolkit. Each suite runs in its own process, in a
+# private X server with a window manager (with_x.sh).
+add_executable(viewer_gui_test
+    ${CMAKE_CURRENT_LIST_DIR}/viewer_test_main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/viewer_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/handlers_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/screenshot_test.cpp
+    ${PROJECT_SOURCE_DIR}/viewer/viewer_app.cpp)
+# The application module as the program has it, without the entry point.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/viewer/viewer_app.cpp
+    TARGET_DIRECTORY viewer_gui_test PROPERTIES COMPILE_DEFINITIONS VELLUMAR_NO_MAIN)
+target_include_directories(viewer_gui_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(viewer_gui_test PRIVATE vellumar_viewer GTest::gtest vellumar_warnings)
+
+set(with_x ${CMAKE_CURRENT_LIST_DIR}/with_x.sh)
+foreach(suite ModuleState MenuBar Toolbar TextView StatusBar Geometry Handlers BookPick
+              About MenuHelp Keyboard Closing Screenshot)
+    add_test(NAME viewer.${suite}
+             COMMAND ${with_x} $<TARGET_FILE:viewer_gui_test> --gtest_filter=*${suite}.*)
+    set_tests_properties(viewer.${suite} PROPERTIES TIMEOUT 120
+        ENVIRONMENT VELLUMAR_SCREENSHOTS=${PROJECT_BINARY_DIR}/screenshots)
+endforeach()
