@@ -21,3 +21,8 @@ foreach(suite ModuleState MenuBar Toolbar TextView StatusBar Geometry Handlers B
     set_tests_properties(viewer.${suite} PROPERTIES TIMEOUT 120
         ENVIRONMENT VELLUMAR_SCREENSHOTS=${PROJECT_BINARY_DIR}/screenshots)
 endforeach()
+
+add_test(NAME viewer.EndToEnd
+         COMMAND ${with_x} ${CMAKE_CURRENT_LIST_DIR}/end_to_end.sh
+                 $<TARGET_FILE:vellumar> ${PROJECT_BINARY_DIR}/screenshots)
+set_tests_properties(viewer.EndToEnd PROPERTIES TIMEOUT 120)
