@@ -10,7 +10,8 @@
 // The module's objects, built in this order before the toolkit starts and
 // destroyed in the reverse order after it has finished.
 wxString g_currentText;
-// The fixed-pitch family, so that the readme's columns line up.
+// The fixed-pitch family, so that the readme's columns line up; on GTK it
+// maps to the "Monospace" face.
 wxFont g_viewFont(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
                   false, wxEmptyString, wxFONTENCODING_DEFAULT);
 wxString g_bookNames[kBookCount] = {

@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include "books.h"
@@ -66,41 +67,49 @@ TEST_F(Handlers, StartShowsTheReadmeWithNothingSelected)
     EXPECT_EQ(state.chapterItems, wxArrayString(1, &g_initialChapters[0]));
 }
 
-TEST_F(Handlers, GoWithoutBothChoicesChangesNothing)
+// Go before both lists have a selection: what is picked first, and what the
+// two selections then hold.
+struct GoTooEarlyCase
 {
-    struct Case
-    {
-        const char* name;
-        int book;     // -1: not picked
-        int chapter;  // -1: not picked
-        int storedBook;
-        int storedChapter;
-    };
-    const Case cases[] = {
-        {"nothing picked", -1, -1, -1, -1},
-        {"only the empty chapter item", -1, 0, -1, 0},
-        {"only a book", kGenesis, -1, kGenesis, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.book >= 0)
-            PickBook(c.book);
-        if (c.chapter >= 0)
-            PickChapter(c.chapter);
-        const ViewState before = State();
-        g_selectedBook = 1234;
-        g_selectedChapter = 1234;
-        TextChanges changes;
-        ClickGo();
-        EXPECT_EQ(State(), before);
-        EXPECT_EQ(changes.count, 0);
-        EXPECT_EQ(g_selectedBook, c.storedBook);
-        EXPECT_EQ(g_selectedChapter, c.storedChapter);
-        // Back to the start for the next case.
-        TearDown();
-        SetUp();
-    }
+    const char* name;
+    int book;     // -1: not picked
+    int chapter;  // -1: not picked
+    int storedBook;
+    int storedChapter;
+};
+
+class GoTooEarly : public ViewerTest, public testing::WithParamInterface<GoTooEarlyCase>
+{
+};
+
+TEST_P(GoTooEarly, ChangesNothing)
+{
+    const GoTooEarlyCase& c = GetParam();
+    if (c.book >= 0)
+        PickBook(c.book);
+    if (c.chapter >= 0)
+        PickChapter(c.chapter);
+    const ViewState before = State();
+    g_selectedBook = 1234;
+    g_selectedChapter = 1234;
+    TextChanges changes;
+    ClickGo();
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_EQ(g_selectedBook, c.storedBook);
+    EXPECT_EQ(g_selectedChapter, c.storedChapter);
 }
+
+const GoTooEarlyCase kGoTooEarlyCases[] = {
+    {"NothingPicked", -1, -1, -1, -1},
+    {"OnlyTheEmptyChapterItem", -1, 0, -1, 0},
+    {"OnlyABook", kGenesis, -1, kGenesis, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Picks, GoTooEarly, testing::ValuesIn(kGoTooEarlyCases),
+                         [](const testing::TestParamInfo<GoTooEarlyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Handlers, PickingTheEmptyChapterItemDoesNothing)
 {
@@ -178,6 +187,25 @@ TEST_F(Handlers, GoShowsTheChosenChapterAndNamesIt)
         EXPECT_EQ(g_bookChoice->GetSelection(), c.book);
         EXPECT_EQ(g_chapterChoice->GetSelection(), c.chapter);
     }
+}
+
+TEST_F(Handlers, GoToolAnswersAMouseClick)
+{
+    PickBook(kGenesis);
+    PickChapter(0);
+    // The Go button follows the chapter list directly; a point a little
+    // right of the list lies on it whatever the theme's padding.
+    const wxRect chapterList = g_chapterChoice->GetRect();
+    wxToolBar* toolBar = Frame()->GetToolBar();
+    const ViewState before = State();
+    wxUIActionSimulator sim;
+    sim.MouseMove(toolBar->ClientToScreen(
+        wxPoint(chapterList.GetRight() + 12, chapterList.y + chapterList.height / 2)));
+    Pump();
+    EXPECT_EQ(State(), before) << "resting on the tool, whose long help is empty";
+    sim.MouseClick();
+    EXPECT_TRUE(WaitUntil([] { return g_textView->GetValue() == ChapterText(kGenesis, 0); }));
+    ExpectChapterOnView(kGenesis, 0);
 }
 
 TEST_F(Handlers, GoTwiceWritesTheViewAgain)
@@ -309,7 +337,6 @@ TEST_F(MenuHelp, ShowsTheHighlightedItemsHelpInFieldZero)
     EXPECT_EQ(statusBar->GetStatusText(2), "Chapter 1");
     sim.Char(WXK_ESCAPE);
     Pump();
-    printf("field 0 after the menu closed: \"%s\"\n", (const char*)statusBar->GetStatusText(0).utf8_str());
     EXPECT_EQ(statusBar->GetStatusText(1), "Genesis");
     EXPECT_EQ(statusBar->GetStatusText(2), "Chapter 1");
 }
@@ -384,3 +411,4 @@ INSTANTIATE_TEST_SUITE_P(Ways, Closing, testing::ValuesIn(kCloseCases),
                          });
 
 }
+

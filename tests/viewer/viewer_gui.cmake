@@ -14,7 +14,7 @@ target_include_directories(viewer_gui_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(viewer_gui_test PRIVATE vellumar_viewer GTest::gtest vellumar_warnings)
 
 set(with_x ${CMAKE_CURRENT_LIST_DIR}/with_x.sh)
-foreach(suite ModuleState MenuBar Toolbar TextView StatusBar Geometry Handlers BookPick
+foreach(suite ModuleState MenuBar Toolbar TextView StatusBar Geometry Handlers GoTooEarly BookPick
               About MenuHelp Keyboard Closing Screenshot)
     add_test(NAME viewer.${suite}
              COMMAND ${with_x} $<TARGET_FILE:viewer_gui_test> --gtest_filter=*${suite}.*)

@@ -5,11 +5,24 @@
 
 #include "viewer_fixture.h"
 
+namespace {
+// A failed toolkit assertion fails the running test instead of waiting for
+// someone to answer its message box.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "toolkit assertion " << cond.utf8_string() << " in " << func.utf8_string() << ": "
+        << msg.utf8_string();
+}
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
+    wxSetAssertHandler(FailOnAssert);
     if (!wxEntryStart(argc, argv))
         return 2;
     RecordStartupState();
