@@ -108,6 +108,16 @@ void ViewerFrame::BuildTextView()
     sizer->Fit(this);
 }
 
+// The toolkit also "shows" a tool's long help when the pointer enters the
+// tool, even an empty one, which would blank field 0 while the pointer
+// rests on Go. A tool without long help is to leave the status bar alone.
+void ViewerFrame::DoGiveHelp(const wxString& help, bool show)
+{
+    if (show && help.empty())
+        return;
+    wxFrame::DoGiveHelp(help, show);
+}
+
 void ViewerFrame::OnQuit(wxCommandEvent& WXUNUSED(event))
 {
     Close(true);

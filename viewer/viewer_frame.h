@@ -10,6 +10,8 @@ public:
     ViewerFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                 const wxPoint& pos, const wxSize& size, long style);
 
+    void DoGiveHelp(const wxString& help, bool show) override;
+
 private:
     void BuildMenuBar();
     void BuildToolBar();

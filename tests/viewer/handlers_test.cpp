@@ -197,12 +197,23 @@ TEST_F(Handlers, GoToolAnswersAMouseClick)
     // right of the list lies on it whatever the theme's padding.
     const wxRect chapterList = g_chapterChoice->GetRect();
     wxToolBar* toolBar = Frame()->GetToolBar();
+    const wxPoint onGo = toolBar->ClientToScreen(
+        wxPoint(chapterList.GetRight() + 12, chapterList.y + chapterList.height / 2));
     const ViewState before = State();
     wxUIActionSimulator sim;
-    sim.MouseMove(toolBar->ClientToScreen(
-        wxPoint(chapterList.GetRight() + 12, chapterList.y + chapterList.height / 2)));
+    // Resting on Go and leaving it again: its long help is empty, so the
+    // status bar stays as it was.
+    sim.MouseMove(onGo);
     Pump();
-    EXPECT_EQ(State(), before) << "resting on the tool, whose long help is empty";
+    Pump();
+    EXPECT_EQ(State(), before) << "resting on Go";
+    sim.MouseMove(g_textView->ClientToScreen(wxPoint(100, 100)));
+    Pump();
+    Pump();
+    EXPECT_EQ(State(), before) << "after leaving Go";
+
+    sim.MouseMove(onGo);
+    Pump();
     sim.MouseClick();
     EXPECT_TRUE(WaitUntil([] { return g_textView->GetValue() == ChapterText(kGenesis, 0); }));
     ExpectChapterOnView(kGenesis, 0);
