@@ -28,7 +28,9 @@ TEST_F(Screenshot, Psalm119OnView)
 
     ASSERT_TRUE(wxFileName::Mkdir(directory, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     const wxString file = wxFileName(directory, "psalms119.png").GetFullPath();
-    wxRemoveFile(file);
+    if (wxFileExists(file)) {
+        ASSERT_TRUE(wxRemoveFile(file));
+    }
     const wxString command = "import -window root '" + file + "'";
     ASSERT_EQ(std::system(command.utf8_str()), 0) << command;
     EXPECT_TRUE(wxFileExists(file));

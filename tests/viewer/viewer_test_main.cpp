@@ -1,6 +1,7 @@
 // Starts the toolkit with the application object that the viewer module
 // registers, then runs the tests; each test gets a main window from OnInit.
 #include <gtest/gtest.h>
+#include <wx/log.h>
 #include <wx/wx.h>
 
 #include "viewer_fixture.h"
@@ -25,6 +26,9 @@ int main(int argc, char** argv)
     wxSetAssertHandler(FailOnAssert);
     if (!wxEntryStart(argc, argv))
         return 2;
+    // Log messages go to the test's output, not to message boxes that
+    // would wait for someone to close them.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     RecordStartupState();
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
