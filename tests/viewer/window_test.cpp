@@ -1,6 +1,7 @@
 // The main window as built: module state, menus, toolbar, text view, status
 // bar and the window's geometry on screen.
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -238,6 +239,28 @@ TEST_F(TextView, TypingChangesNothing)
     sim.Char(WXK_BACK);
     Pump();
     EXPECT_EQ(g_textView->GetValue(), kReadmeText);
+}
+
+TEST_F(TextView, WholeTextCanBeSelectedAndCopied)
+{
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
+    g_textView->SetFocus();
+    ASSERT_TRUE(WaitUntil([] { return wxWindow::FindFocus() == g_textView; }));
+    wxUIActionSimulator sim;
+    sim.Char('a', wxMOD_CONTROL);
+    sim.Char('c', wxMOD_CONTROL);
+    auto clipboardText = [] {
+        wxTextDataObject data;
+        if (!wxTheClipboard->Open())
+            return wxString();
+        wxTheClipboard->GetData(data);
+        wxTheClipboard->Close();
+        return data.GetText();
+    };
+    EXPECT_TRUE(WaitUntil([&] { return clipboardText() == kReadmeText; }));
 }
 
 TEST_F(StatusBar, HasThreeEqualFieldsAndGreetsTheUser)
