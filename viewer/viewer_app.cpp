@@ -1,7 +1,5 @@
 #include "viewer_app.h"
 
-#include <wx/icon.h>
-
 #include "app_icon.h"
 #include "module_state.h"
 #include "texts.h"

@@ -126,7 +126,7 @@ void ViewerFrame::OnQuit(wxCommandEvent& WXUNUSED(event))
 void ViewerFrame::OnReadme(wxCommandEvent& WXUNUSED(event))
 {
     g_currentText = g_readmeText;
-    // Clear first: SetValue skips a short text equal to what is shown.
+    // Emptied first, so that the text is written anew even when it is on view.
     g_textView->Clear();
     g_textView->SetValue(g_currentText);
     SetStatusText("Currently viewing:", 0);
@@ -165,7 +165,7 @@ void ViewerFrame::OnGo(wxCommandEvent& WXUNUSED(event))
         return;
 
     g_currentText = ChapterText(g_selectedBook, g_selectedChapter);
-    // Clear first: SetValue skips a short text equal to what is shown.
+    // Emptied first, so that the text is written anew even when it is on view.
     g_textView->Clear();
     g_textView->SetValue(g_currentText);
     SetStatusText("Currently viewing:", 0);
