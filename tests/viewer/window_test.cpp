@@ -69,10 +69,11 @@ struct MenuItemCase
     const char* help;
 };
 
+// The ids are written out: they are what other programs and scripts see.
 const MenuItemCase kMenuItems[] = {
-    {0, 0, ID_QUIT, "&Quit\tCtrl-Q", "Exit the application"},
-    {1, 0, ID_README, "&Readme", "Readme and help information"},
-    {1, 1, ID_ABOUT, "&About", "About Vellumar"},
+    {0, 0, 6005, "&Quit\tCtrl-Q", "Exit the application"},
+    {1, 0, 6006, "&Readme", "Readme and help information"},
+    {1, 1, 6007, "&About", "About Vellumar"},
 };
 
 TEST_F(MenuBar, HoldsFileAndHelpWithTheirItems)
@@ -129,11 +130,11 @@ TEST_F(Toolbar, HoldsBookListChapterListAndGoInThatOrder)
     ASSERT_TRUE(chapter->IsControl());
     EXPECT_EQ(book->GetControl(), g_bookChoice);
     EXPECT_EQ(chapter->GetControl(), g_chapterChoice);
-    EXPECT_EQ(book->GetId(), ID_BOOK);
-    EXPECT_EQ(chapter->GetId(), ID_CHAPTER);
+    EXPECT_EQ(book->GetId(), 6008);
+    EXPECT_EQ(chapter->GetId(), 6009);
 
     EXPECT_TRUE(go->IsButton());
-    EXPECT_EQ(go->GetId(), ID_GO);
+    EXPECT_EQ(go->GetId(), 6010);
     EXPECT_EQ(go->GetKind(), wxITEM_NORMAL);
     EXPECT_FALSE(go->CanBeToggled());
     EXPECT_EQ(go->GetShortHelp(), "go to selected bible reference");
@@ -197,7 +198,7 @@ TEST_F(Toolbar, GoToolShowsTheLettersGo)
 TEST_F(TextView, IsAReadOnlyFixedPitchViewOfTheReadme)
 {
     ASSERT_NE(g_textView, nullptr);
-    EXPECT_EQ(g_textView->GetId(), ID_TEXT);
+    EXPECT_EQ(g_textView->GetId(), 6000);
     EXPECT_EQ(g_textView->GetParent(), Frame());
     EXPECT_TRUE(g_textView->HasFlag(wxTE_MULTILINE));
     EXPECT_TRUE(g_textView->HasFlag(wxTE_READONLY));
