@@ -108,13 +108,19 @@ void ViewerFrame::BuildTextView()
     sizer->Fit(this);
 }
 
-// The toolkit also "shows" a tool's long help when the pointer enters the
-// tool, even an empty one, which would blank field 0 while the pointer
-// rests on Go. A tool without long help is to leave the status bar alone.
+// Menu help and tool help both come here. The toolkit also "shows" a
+// tool's long help when the pointer enters the tool, even an empty one,
+// which would blank field 0 while the pointer rests on Go: outside a menu,
+// an empty help leaves the status bar alone. And when a menu closes the
+// toolkit would put back the text that field 0 held before; menu help is
+// to leave field 0 empty instead, so that saved text is dropped first.
 void ViewerFrame::DoGiveHelp(const wxString& help, bool show)
 {
-    if (show && help.empty())
+    const bool menuHelpShown = !m_oldStatusText.empty();
+    if (show && help.empty() && !menuHelpShown)
         return;
+    if (!show)
+        m_oldStatusText.clear();
     wxFrame::DoGiveHelp(help, show);
 }
 

@@ -347,9 +347,16 @@ TEST_F(MenuHelp, ShowsTheHighlightedItemsHelpInFieldZero)
     EXPECT_EQ(statusBar->GetStatusText(1), "Genesis");
     EXPECT_EQ(statusBar->GetStatusText(2), "Chapter 1");
     sim.Char(WXK_ESCAPE);
+    // Closing the menu leaves field 0 empty; fields 1 and 2 keep their texts.
+    EXPECT_TRUE(WaitUntil(fieldZeroIs("")));
     Pump();
+    EXPECT_EQ(statusBar->GetStatusText(0), "");
     EXPECT_EQ(statusBar->GetStatusText(1), "Genesis");
     EXPECT_EQ(statusBar->GetStatusText(2), "Chapter 1");
+
+    // It stays empty until a handler writes it again.
+    ClickGo();
+    EXPECT_EQ(statusBar->GetStatusText(0), "Currently viewing:");
 }
 
 TEST_F(Keyboard, MnemonicsReachReadmeAndAbout)
