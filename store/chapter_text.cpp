@@ -19,9 +19,14 @@ wxString ChapterText(int book, int chapter)
     wxString verseText;
     std::uint16_t verseNumber = 1;
     for (std::uint16_t verse = firstVerse; verse < endVerse; ++verse, ++verseNumber) {
-        prefix.Printf("%d:%d ", chapter + 1, static_cast<int>(verseNumber));
+        // Wide literals: no conversion of the format or the line end per verse.
+        prefix.Printf(wxS("%d:%d "), chapter + 1, static_cast<int>(verseNumber));
         verseText = DecodeVerse(g_verseRecords[verse - 1]);
-        text.Append(prefix + verseText + "\n");
+        // The line in one allocation, then the two concatenations.
+        wxString line;
+        line.reserve(prefix.length() + verseText.length() + 1);
+        line << prefix << verseText << wxS("\n");
+        text.Append(line);
     }
     return text;
 }
