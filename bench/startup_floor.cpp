@@ -2,11 +2,23 @@
 // toolkit builds it (menu bar, toolbar with two empty lists and the Go
 // tool, an empty read-only text view in a fitted sizer, a three-field
 // status bar), with no book names, no readme and no verse data.
+//
+// To see what each of the viewer's own parts adds, options put one back:
+//   --books   the 66 book names in the book list
+//   --readme  the readme in the text view
+//   --icon    the application icon
 #include <wx/wx.h>
 
+#include "app_icon.h"
+#include "books.h"
 #include "go_icon.h"
+#include "texts.h"
 
 namespace {
+
+bool g_withBooks = false;
+bool g_withReadme = false;
+bool g_withIcon = false;
 
 class FloorFrame : public wxFrame
 {
@@ -26,7 +38,11 @@ public:
 
         wxToolBar* toolBar = CreateToolBar(wxNO_BORDER | wxTB_HORIZONTAL);
         toolBar->SetMargins(0, 0);
-        wxChoice* books = new wxChoice(toolBar, wxID_ANY, wxDefaultPosition, wxSize(100, -1));
+        wxArrayString names;
+        if (g_withBooks)
+            for (const char* name : g_bookNameTexts)
+                names.Add(name);
+        wxChoice* books = new wxChoice(toolBar, wxID_ANY, wxDefaultPosition, wxSize(100, -1), names);
         books->SetToolTip("select bible book");
         toolBar->AddControl(books);
         wxChoice* chapters = new wxChoice(toolBar, wxID_ANY, wxDefaultPosition, wxSize(100, -1));
@@ -37,10 +53,13 @@ public:
         toolBar->Realize();
 
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-        wxTextCtrl* view = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                          wxSize(620, 300), wxTE_MULTILINE | wxTE_READONLY);
+        wxTextCtrl* view = new wxTextCtrl(this, wxID_ANY, g_withReadme ? kReadmeText : "",
+                                          wxDefaultPosition, wxSize(620, 300),
+                                          wxTE_MULTILINE | wxTE_READONLY);
         view->SetToolTip("right-click for text options menu");
         view->SetFont(wxFont(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+        if (g_withReadme)
+            view->SetInsertionPoint(0);
         sizer->Add(view, 1, wxEXPAND);
         SetAutoLayout(true);
         SetSizer(sizer);
@@ -56,7 +75,15 @@ class FloorApp : public wxApp
 public:
     bool OnInit() override
     {
-        (new FloorFrame)->Show(true);
+        for (int i = 1; i < argc; ++i) {
+            g_withBooks |= argv[i] == "--books";
+            g_withReadme |= argv[i] == "--readme";
+            g_withIcon |= argv[i] == "--icon";
+        }
+        FloorFrame* frame = new FloorFrame;
+        if (g_withIcon)
+            frame->SetIcons(LoadAppIcon("vellumar"));
+        frame->Show(true);
         return true;
     }
 };

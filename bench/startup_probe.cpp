@@ -151,6 +151,14 @@ Sample RunOnce(Display* display, const std::vector<char*>& argv, double quietSec
     return {mapped - start, std::max(mapped, lastBusy) - start, usage.ru_maxrss};
 }
 
+std::string Name(const std::vector<char*>& argv)
+{
+    std::string name;
+    for (char* const* a = argv.data(); *a; ++a)
+        name += std::string(a == argv.data() ? "" : " ") + *a;
+    return name;
+}
+
 template <typename T>
 T Median(std::vector<T> v)
 {
@@ -230,11 +238,12 @@ int main(int argc, char** argv)
         std::printf("%-9.1f %-9.1f %-9.1f %-9.1f %-9ld %-9ld %s\n", Median(mappedMs),
                     Median(quietMsList), *std::min_element(quietMsList.begin(), quietMsList.end()),
                     *std::max_element(quietMsList.begin(), quietMsList.end()), Median(rss),
-                    *std::max_element(rss.begin(), rss.end()), commands[c][0]);
+                    *std::max_element(rss.begin(), rss.end()), Name(commands[c]).c_str());
     }
     for (std::size_t c = 1; c < commands.size(); ++c)
-        std::printf("%s against %s: idle %.3fx, maxRSS %+ld KB\n", commands[0][0], commands[c][0],
-                    idleMedians[0] / idleMedians[c], rssMedians[0] - rssMedians[c]);
+        std::printf("%s against %s: idle %.3fx, maxRSS %+ld KB\n", Name(commands[0]).c_str(),
+                    Name(commands[c]).c_str(), idleMedians[0] / idleMedians[c],
+                    rssMedians[0] - rssMedians[c]);
     XCloseDisplay(display);
     return 0;
 }
