@@ -15,7 +15,8 @@ parts=${3:-}
 floor=$build/bench/startup_floor
 set -- -- "$build/viewer/vellumar" -- "$floor"
 if [ "$parts" = parts ]; then
-    set -- "$@" -- "$floor" --books -- "$floor" --readme -- "$floor" --icon
+    set -- "$@" -- "$floor" --books -- "$floor" --readme -- "$floor" --icon \
+        -- "$floor" --books --readme --icon
 fi
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT

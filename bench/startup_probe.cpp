@@ -80,6 +80,7 @@ int IgnoreErrors(Display*, XErrorEvent*) { return 0; }  // windows come and go
 struct Sample {
     double mapped;  // seconds from exec
     double quiet;
+    double cpu;     // CPU seconds that all threads used until quiet
     long maxRssKb;
 };
 
@@ -148,7 +149,7 @@ Sample RunOnce(Display* display, const std::vector<char*>& argv, double quietSec
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    return {mapped - start, std::max(mapped, lastBusy) - start, usage.ru_maxrss};
+    return {mapped - start, std::max(mapped, lastBusy) - start, cpu * 1e-9, usage.ru_maxrss};
 }
 
 std::string Name(const std::vector<char*>& argv)
@@ -219,25 +220,27 @@ int main(int argc, char** argv)
             samples[c].push_back(RunOnce(display, commands[c], quietMs / 1e3));
 
     std::printf("%d rounds, alternated; quiet = no CPU for %.0f ms\n", rounds, quietMs);
-    std::printf("%-9s %-9s %-9s %-9s %-9s %-9s %s\n", "mapped", "idle", "idle", "idle", "maxRSS",
-                "maxRSS", "command");
-    std::printf("%-9s %-9s %-9s %-9s %-9s %-9s\n", "median ms", "median ms", "min ms", "max ms",
-                "median KB", "max KB");
+    std::printf("%-9s %-9s %-9s %-9s %-9s %-9s %-9s %s\n", "mapped", "idle", "idle", "idle",
+                "CPU", "maxRSS", "maxRSS", "command");
+    std::printf("%-9s %-9s %-9s %-9s %-9s %-9s %-9s\n", "median ms", "median ms", "min ms",
+                "max ms", "median ms", "median KB", "max KB");
     std::vector<double> idleMedians;
     std::vector<long> rssMedians;
     for (std::size_t c = 0; c < commands.size(); ++c) {
-        std::vector<double> mappedMs, quietMsList;
+        std::vector<double> mappedMs, quietMsList, cpuMs;
         std::vector<long> rss;
         for (const Sample& s : samples[c]) {
             mappedMs.push_back(s.mapped * 1e3);
             quietMsList.push_back(s.quiet * 1e3);
+            cpuMs.push_back(s.cpu * 1e3);
             rss.push_back(s.maxRssKb);
         }
         idleMedians.push_back(Median(quietMsList));
         rssMedians.push_back(Median(rss));
-        std::printf("%-9.1f %-9.1f %-9.1f %-9.1f %-9ld %-9ld %s\n", Median(mappedMs),
+        std::printf("%-9.1f %-9.1f %-9.1f %-9.1f %-9.1f %-9ld %-9ld %s\n", Median(mappedMs),
                     Median(quietMsList), *std::min_element(quietMsList.begin(), quietMsList.end()),
-                    *std::max_element(quietMsList.begin(), quietMsList.end()), Median(rss),
+                    *std::max_element(quietMsList.begin(), quietMsList.end()), Median(cpuMs),
+                    Median(rss),
                     *std::max_element(rss.begin(), rss.end()), Name(commands[c]).c_str());
     }
     for (std::size_t c = 1; c < commands.size(); ++c)
