@@ -4,6 +4,7 @@
 #include <wx/toolbar.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "ids.h"
 #include "module_state.h"

@@ -3,7 +3,7 @@
 // tool, an empty read-only text view in a fitted sizer, a three-field
 // status bar), with no book names, no readme and no verse data.
 //
-// To see what each of the viewer's own parts adds, options put one back:
+// To see what each piece of the viewer's content adds, options put one back:
 //   --books   the 66 book names in the book list
 //   --readme  the readme in the text view
 //   --icon    the application icon
