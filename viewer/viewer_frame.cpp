@@ -94,11 +94,11 @@ void ViewerFrame::BuildTextView()
                                 wxSize(620, 300), wxTE_MULTILINE | wxTE_READONLY,
                                 wxDefaultValidator, wxTextCtrlNameStr);
     g_textView->SetToolTip("right-click for text options menu");
-    g_textView->SetFont(g_viewFont);
-    // GTK applies a new font by writing the text again, which leaves the
-    // caret, and so the view, at its end; the readme is to be seen from its
-    // first line.
-    g_textView->SetInsertionPoint(0);
+    // The window's own SetFont styles the whole native control. The text
+    // control's override would, on GTK, take the text out and write it back
+    // tagged with the font, which costs a second layout of the readme and
+    // leaves the caret, and so the view, at its end.
+    g_textView->wxWindow::SetFont(g_viewFont);
     // The toolkit rejects centring next to wxEXPAND (it has no effect
     // there anyway), so the item gets wxEXPAND alone; the layout is the same.
     sizer->Add(g_textView, 1, wxEXPAND | wxALL, 0);
