@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "timing_tools.h"
+
 extern char** environ;
 
 namespace {
@@ -27,13 +29,6 @@ struct Sample {
     double seconds;
     long maxRssKb;
 };
-
-double Now()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
 
 Sample RunOnce(const std::vector<char*>& argv)
 {
@@ -58,14 +53,6 @@ Sample RunOnce(const std::vector<char*>& argv)
     return {end - start, usage.ru_maxrss};
 }
 
-template <typename T>
-T Median(std::vector<T> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,24 +70,9 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    std::vector<std::vector<char*>> commands;
-    for (; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--"))
-            commands.emplace_back();
-        else
-            commands.back().push_back(argv[i]);
-    }
-    if (commands.empty() || rounds < 1) {
-        std::fprintf(stderr, "no command\n");
+    CommandList commands;
+    if (rounds < 1 || !ReadCommands(argc, argv, i, commands))
         return 2;
-    }
-    for (auto& c : commands) {
-        if (c.empty()) {
-            std::fprintf(stderr, "empty command\n");
-            return 2;
-        }
-        c.push_back(nullptr);
-    }
 
     for (int w = 0; w < warmup; ++w)
         for (const auto& c : commands)

@@ -27,18 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "timing_tools.h"
+
 extern char** environ;
 
 namespace {
 
 bool g_verbose = false;  // -v: the CPU time line of every run on stderr
-
-double Now()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
 
 // CPU time used so far by all threads of the process, in nanoseconds.
 unsigned long long CpuNanoseconds(pid_t pid)
@@ -160,14 +155,6 @@ std::string Name(const std::vector<char*>& argv)
     return name;
 }
 
-template <typename T>
-T Median(std::vector<T> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -187,24 +174,9 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    std::vector<std::vector<char*>> commands;
-    for (; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--"))
-            commands.emplace_back();
-        else
-            commands.back().push_back(argv[i]);
-    }
-    if (commands.empty() || rounds < 1) {
-        std::fprintf(stderr, "no command\n");
+    CommandList commands;
+    if (rounds < 1 || !ReadCommands(argc, argv, i, commands))
         return 2;
-    }
-    for (auto& c : commands) {
-        if (c.empty()) {
-            std::fprintf(stderr, "empty command\n");
-            return 2;
-        }
-        c.push_back(nullptr);
-    }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "cannot open the X display\n");
