@@ -14,3 +14,19 @@ const WordSymbol g_wordSymbols[kWordSymbolCount] = {
     {'4', "ing"},    {'3', " of"},    {'2', "And"},    {'1', " the"},
     {'0', " LORD"},
 };
+
+int CodeOfCharacter(unsigned char c)
+{
+    static const struct CodeTable {
+        signed char code[256];
+        CodeTable()
+        {
+            for (signed char& entry : code)
+                entry = -1;
+            for (int i = 0; i < kEndCode; ++i)
+                if (g_alphabet[i] != 0)
+                    code[static_cast<unsigned char>(g_alphabet[i])] = static_cast<signed char>(i);
+        }
+    } table;
+    return table.code[c];
+}

@@ -19,3 +19,6 @@ struct WordSymbol {
 
 // In the order the decoder expands them.
 extern const WordSymbol g_wordSymbols[kWordSymbolCount];
+
+// The code of a character (0..11, 16..78), or -1 for one the alphabet lacks.
+int CodeOfCharacter(unsigned char c);

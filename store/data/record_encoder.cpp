@@ -1,19 +1,10 @@
 #include "record_encoder.h"
 
-#include <climits>
 #include <cstring>
 
 #include "../verse_code.h"
 
 namespace {
-
-int CodeOf(char c)
-{
-    for (int code = 0; code < kEndCode; ++code)
-        if (g_alphabet[code] == c && c != 0)
-            return code;
-    return -1;
-}
 
 int NibblesOf(int code) { return code < 12 ? 1 : 2; }
 
@@ -35,7 +26,7 @@ std::string PlaceOptimally(const std::string& text)
     std::vector<int> cost(n + 1, 0);
     std::vector<int> choice(n + 1, -1);  // -1: plain character, else symbol index
     for (std::size_t i = n; i-- > 0;) {
-        cost[i] = NibblesOf(CodeOf(text[i])) + cost[i + 1];
+        cost[i] = NibblesOf(CodeOfCharacter(static_cast<unsigned char>(text[i]))) + cost[i + 1];
         for (std::size_t s = 0; s < kWordSymbolCount; ++s) {
             const char* expansion = g_wordSymbols[s].expansion;
             const std::size_t len = std::strlen(expansion);
@@ -79,7 +70,7 @@ std::vector<unsigned char> EncodeVerse(const std::string& text, SymbolPlacement 
                                                                     : PlaceInTableOrder(text);
     std::vector<unsigned char> nibbles;
     for (char c : coded)
-        PutCode(nibbles, CodeOf(c));
+        PutCode(nibbles, CodeOfCharacter(static_cast<unsigned char>(c)));
     PutCode(nibbles, kEndCode);
     nibbles.push_back(0x0F);
     if (nibbles.size() % 2)

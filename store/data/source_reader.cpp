@@ -1,7 +1,6 @@
 #include "source_reader.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "../books.h"
 #include "../verse_code.h"
@@ -17,22 +16,6 @@ const std::uint16_t kBookVerses[kBookCount] = {
     155,  104,  95,   89,   47,   113,  83,   46,   25,   303,  108,  105,
     61,   105,  13,   14,   25,   404,
 };
-
-bool IsTextCharacter(unsigned char c)
-{
-    for (int code = 0; code < kFirstSymbolCode; ++code)
-        if (g_alphabet[code] != 0 && static_cast<unsigned char>(g_alphabet[code]) == c)
-            return true;
-    return false;
-}
-
-bool IsSymbolCharacter(unsigned char c)
-{
-    for (const WordSymbol& s : g_wordSymbols)
-        if (static_cast<unsigned char>(s.symbol) == c)
-            return true;
-    return false;
-}
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -182,9 +165,10 @@ private:
         if (text.empty())
             return Fail("empty verse text");
         for (unsigned char c : text) {
-            if (IsSymbolCharacter(c))
+            const int code = CodeOfCharacter(c);
+            if (code >= kFirstSymbolCode)
                 return Fail("word-symbol character " + Describe(c) + " in the verse text");
-            if (!IsTextCharacter(c))
+            if (code < 0)
                 return Fail("character " + Describe(c) + " is not in the verse alphabet");
         }
         return true;
