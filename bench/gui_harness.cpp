@@ -1,21 +1,9 @@
 #include "gui_harness.h"
 
-#include <wx/choice.h>
-#include <wx/toolbar.h>
-
 #include <chrono>
 #include <cstdlib>
 
-#include "ids.h"
-#include "module_state.h"
-
 namespace {
-
-void Pick(wxChoice* choice, int item)
-{
-    choice->SetSelection(item);
-    choice->SendSelectionChangedEvent(wxEVT_CHOICE);
-}
 
 // A toolkit assertion is a fault in what is measured: stop at once.
 void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
@@ -51,40 +39,6 @@ void Pump()
     wxYield();
     wxTheApp->ProcessIdle();
     wxYield();
-}
-
-bool WaitUntil(const std::function<bool()>& condition)
-{
-    const double giveUp = Now() + 30;
-    while (!condition()) {
-        if (Now() > giveUp)
-            return false;
-        wxYield();
-        wxMilliSleep(2);
-    }
-    return true;
-}
-
-void PickBook(int book)
-{
-    Pick(g_bookChoice, book);
-}
-
-void PickChapter(int chapter)
-{
-    Pick(g_chapterChoice, chapter);
-}
-
-void ClickGo(wxFrame* frame)
-{
-    frame->GetToolBar()->OnLeftClick(ID_GO, false);
-}
-
-void ChooseMenuItem(wxFrame* frame, int id)
-{
-    wxMenu* menu = nullptr;
-    if (frame->GetMenuBar()->FindItem(id, &menu))
-        menu->SendEvent(id);
 }
 
 double Now()

@@ -5,7 +5,7 @@
 
 #include <wx/wx.h>
 
-#include <functional>
+#include "viewer_driver.h"
 
 // Starts the toolkit with the viewer's application object and waits until
 // its main window is shown and active; null if that fails.
@@ -15,14 +15,6 @@ void StopViewer(wxFrame* frame);
 
 // Handles everything pending, idle time included.
 void Pump();
-// Pumps until the condition holds, at most 30 s.
-bool WaitUntil(const std::function<bool()>& condition);
-
-// The user's actions, as the native controls report them.
-void PickBook(int book);
-void PickChapter(int chapter);
-void ClickGo(wxFrame* frame);
-void ChooseMenuItem(wxFrame* frame, int id);
 
 // Seconds on a monotonic clock.
 double Now();

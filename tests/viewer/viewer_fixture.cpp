@@ -2,20 +2,13 @@
 
 #include <wx/choice.h>
 #include <wx/textctrl.h>
-#include <wx/toolbar.h>
 
-#include "ids.h"
 #include "module_state.h"
 #include "viewer_app.h"
+#include "viewer_driver.h"
 
 namespace {
 StartupState g_startupState;
-
-void Pick(wxChoice* choice, int item)
-{
-    choice->SetSelection(item);
-    choice->SendSelectionChangedEvent(wxEVT_CHOICE);
-}
 }
 
 void RecordStartupState()
@@ -79,36 +72,27 @@ void ViewerTest::Pump()
 
 bool ViewerTest::WaitUntil(const std::function<bool()>& condition)
 {
-    const wxLongLong giveUp = wxGetLocalTimeMillis() + 30000;
-    while (!condition()) {
-        if (wxGetLocalTimeMillis() > giveUp)
-            return false;
-        wxYield();
-        wxMilliSleep(5);
-    }
-    return true;
+    return ::WaitUntil(condition);
 }
 
 void ViewerTest::PickBook(int book)
 {
-    Pick(g_bookChoice, book);
+    ::PickBook(book);
 }
 
 void ViewerTest::PickChapter(int chapter)
 {
-    Pick(g_chapterChoice, chapter);
+    ::PickChapter(chapter);
 }
 
 void ViewerTest::ClickGo()
 {
-    Frame()->GetToolBar()->OnLeftClick(ID_GO, false);
+    ::ClickGo(Frame());
 }
 
 void ViewerTest::ChooseMenuItem(int id)
 {
-    wxMenu* menu = nullptr;
-    ASSERT_NE(Frame()->GetMenuBar()->FindItem(id, &menu), nullptr);
-    menu->SendEvent(id);
+    ASSERT_TRUE(::ChooseMenuItem(Frame(), id)) << "no menu item " << id;
 }
 
 ViewState ViewerTest::State()

@@ -1,3 +1,8 @@
+# Works the in-process viewer as a user would; the benchmarks use it too.
+add_library(vellumar_viewer_driver STATIC ${CMAKE_CURRENT_LIST_DIR}/viewer_driver.cpp)
+target_include_directories(vellumar_viewer_driver PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(vellumar_viewer_driver PUBLIC vellumar_viewer PRIVATE vellumar_warnings)
+
 # The viewer on the real toolkit. Each suite runs in its own process, in a
 # private X server with a window manager (with_x.sh).
 add_executable(viewer_gui_test
@@ -5,13 +10,9 @@ add_executable(viewer_gui_test
     ${CMAKE_CURRENT_LIST_DIR}/viewer_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handlers_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/screenshot_test.cpp
-    ${PROJECT_SOURCE_DIR}/viewer/viewer_app.cpp)
-# The application module as the program has it, without the entry point.
-set_source_files_properties(${PROJECT_SOURCE_DIR}/viewer/viewer_app.cpp
-    TARGET_DIRECTORY viewer_gui_test PROPERTIES COMPILE_DEFINITIONS VELLUMAR_NO_MAIN)
-target_include_directories(viewer_gui_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(viewer_gui_test PRIVATE vellumar_viewer GTest::gtest vellumar_warnings)
+    ${CMAKE_CURRENT_LIST_DIR}/screenshot_test.cpp)
+target_link_libraries(viewer_gui_test PRIVATE
+    vellumar_viewer_no_main vellumar_viewer_driver GTest::gtest vellumar_warnings)
 
 set(with_x ${CMAKE_CURRENT_LIST_DIR}/with_x.sh)
 foreach(suite ModuleState MenuBar Toolbar TextView StatusBar Geometry Handlers GoTooEarly BookPick

@@ -1,0 +1,21 @@
+// Works the in-process viewer through the toolkit's own event paths, for
+// the GUI tests and the in-process benchmarks alike.
+#pragma once
+
+#include <functional>
+
+class wxFrame;
+
+// Yields to the toolkit until the condition holds; false if it still does
+// not after 30 s, so that a caller fails instead of hanging.
+bool WaitUntil(const std::function<bool()>& condition);
+
+// The user picks an entry: the list's selection changes and the list sends
+// its selection event, as the native control's callback does.
+void PickBook(int book);
+void PickChapter(int chapter);
+// The toolbar's click on the Go tool, as its native button reports it.
+void ClickGo(wxFrame* frame);
+// A menu item chosen: its menu sends the command, as on activation; false
+// if the menu bar has no such item.
+bool ChooseMenuItem(wxFrame* frame, int id);
