@@ -1,6 +1,5 @@
 #include "gui_harness.h"
 
-#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -21,7 +20,7 @@ wxFrame* StartViewer(int& argc, char** argv)
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return nullptr;
     wxFrame* frame = wxDynamicCast(wxTheApp->GetTopWindow(), wxFrame);
-    if (!frame || !WaitUntil([frame] { return frame->IsActive(); }))
+    if (!frame || !WaitUntil([frame] { return frame->IsActive(); }, "the main window to be active"))
         return nullptr;
     Pump();
     return frame;
@@ -30,19 +29,6 @@ wxFrame* StartViewer(int& argc, char** argv)
 void StopViewer(wxFrame* frame)
 {
     frame->Destroy();
-    WaitUntil([] { return wxTopLevelWindows.empty(); });
+    WaitUntil([] { return wxTopLevelWindows.empty(); }, "the main window to be gone");
     wxEntryCleanup();
-}
-
-void Pump()
-{
-    wxYield();
-    wxTheApp->ProcessIdle();
-    wxYield();
-}
-
-double Now()
-{
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }

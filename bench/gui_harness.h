@@ -5,6 +5,7 @@
 
 #include <wx/wx.h>
 
+#include "timing.h"
 #include "viewer_driver.h"
 
 // Starts the toolkit with the viewer's application object and waits until
@@ -12,9 +13,3 @@
 wxFrame* StartViewer(int& argc, char** argv);
 // Destroys the main window and cleans the toolkit up.
 void StopViewer(wxFrame* frame);
-
-// Handles everything pending, idle time included.
-void Pump();
-
-// Seconds on a monotonic clock.
-double Now();

@@ -33,12 +33,6 @@ void Print(const char* name, std::vector<double> ms)
                 ms[n / 2], ms[n / 4], ms[3 * n / 4], ms.front(), ms.back());
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,27 +1,12 @@
-// What the two whole-process timers share: the clock, the median, and the
-// command lists after the options ("-- CMD ARGS... [-- CMD ARGS...]...").
+// What the two whole-process timers share besides the clock and the median:
+// the command lists after the options ("-- CMD ARGS... [-- CMD ARGS...]...").
 #pragma once
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
-inline double Now()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
-
-template <typename T>
-T Median(std::vector<T> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+#include "timing.h"
 
 using CommandList = std::vector<std::vector<char*>>;
 

@@ -215,7 +215,8 @@ TEST_F(Handlers, GoToolAnswersAMouseClick)
     sim.MouseMove(onGo);
     Pump();
     sim.MouseClick();
-    EXPECT_TRUE(WaitUntil([] { return g_textView->GetValue() == ChapterText(kGenesis, 0); }));
+    EXPECT_TRUE(WaitUntil([] { return g_textView->GetValue() == ChapterText(kGenesis, 0); },
+                          "Genesis 1 on view"));
     ExpectChapterOnView(kGenesis, 0);
 }
 
@@ -335,20 +336,21 @@ TEST_F(MenuHelp, ShowsTheHighlightedItemsHelpInFieldZero)
     auto fieldZeroIs = [statusBar](const char* text) {
         return [statusBar, text] { return statusBar->GetStatusText(0) == text; };
     };
+    // What each wait below is for: field 0 reading the text it names.
 
     wxUIActionSimulator sim;
     sim.Char('f', wxMOD_ALT);
-    EXPECT_TRUE(WaitUntil(fieldZeroIs("Exit the application")));
+    EXPECT_TRUE(WaitUntil(fieldZeroIs("Exit the application"), "field 0 to read \"Exit the application\""));
     sim.Char(WXK_ESCAPE);
     sim.Char('h', wxMOD_ALT);
-    EXPECT_TRUE(WaitUntil(fieldZeroIs("Readme and help information")));
+    EXPECT_TRUE(WaitUntil(fieldZeroIs("Readme and help information"), "field 0 to read \"Readme and help information\""));
     sim.Char(WXK_DOWN);
-    EXPECT_TRUE(WaitUntil(fieldZeroIs("About Vellumar")));
+    EXPECT_TRUE(WaitUntil(fieldZeroIs("About Vellumar"), "field 0 to read \"About Vellumar\""));
     EXPECT_EQ(statusBar->GetStatusText(1), "Genesis");
     EXPECT_EQ(statusBar->GetStatusText(2), "Chapter 1");
     sim.Char(WXK_ESCAPE);
     // Closing the menu leaves field 0 empty; fields 1 and 2 keep their texts.
-    EXPECT_TRUE(WaitUntil(fieldZeroIs("")));
+    EXPECT_TRUE(WaitUntil(fieldZeroIs(""), "field 0 to be empty"));
     Pump();
     EXPECT_EQ(statusBar->GetStatusText(0), "");
     EXPECT_EQ(statusBar->GetStatusText(1), "Genesis");
@@ -368,7 +370,7 @@ TEST_F(Keyboard, MnemonicsReachReadmeAndAbout)
     wxUIActionSimulator sim;
     sim.Char('h', wxMOD_ALT);
     sim.Char('r');
-    EXPECT_TRUE(WaitUntil([] { return g_textView->GetValue() == kReadmeText; }));
+    EXPECT_TRUE(WaitUntil([] { return g_textView->GetValue() == kReadmeText; }, "the readme on view"));
     EXPECT_EQ(Frame()->GetStatusBar()->GetStatusText(1), "Vellumar Readme");
 
     AboutSeen seen;
@@ -376,7 +378,7 @@ TEST_F(Keyboard, MnemonicsReachReadmeAndAbout)
         {
             sim.Char('h', wxMOD_ALT);
             sim.Char('a');
-            WaitUntil([&] { return seen.shown > 0; });
+            WaitUntil([&] { return seen.shown > 0; }, "the About box");
         },
         ExpectAbout(&seen));
     EXPECT_EQ(seen.shown, 1);

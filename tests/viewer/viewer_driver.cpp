@@ -4,12 +4,16 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
+#include <wx/app.h>
 #include <wx/utils.h>
 
-#include <chrono>
+#include <X11/Xlib.h>
+
+#include <cstdio>
 
 #include "ids.h"
 #include "module_state.h"
+#include "timing.h"
 
 namespace {
 
@@ -21,13 +25,29 @@ void Pick(wxChoice* choice, int item)
 
 } // namespace
 
-bool WaitUntil(const std::function<bool()>& condition)
+void Pump()
 {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
+    // Bounded: a window may ask for idle time on every pass.
+    for (int pass = 0; pass < 100; ++pass) {
+        // The answers to what was asked of the server are queued once it
+        // has answered a round trip.
+        XSync(wxGetX11Display(), False);
         wxYield();
+        if (!wxTheApp->Pending() && !wxTheApp->ProcessIdle())
+            return;
+    }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, const char* what)
+{
+    constexpr double kDeadline = 30;
+    const double giveUp = Now() + kDeadline;
+    while (!condition()) {
+        if (Now() > giveUp) {
+            std::fprintf(stderr, "gave up after %.0f s waiting for %s\n", kDeadline, what);
+            return false;
+        }
+        Pump();
         wxMilliSleep(2);
     }
     return true;

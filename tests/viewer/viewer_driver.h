@@ -6,9 +6,15 @@
 
 class wxFrame;
 
-// Yields to the toolkit until the condition holds; false if it still does
-// not after 30 s, so that a caller fails instead of hanging.
-bool WaitUntil(const std::function<bool()>& condition);
+// Handles everything pending until the toolkit is idle: the X server has
+// answered every request made so far, no event is queued and no window
+// asks for more idle time.
+void Pump();
+
+// Pumps until the condition holds. Gives up after 30 s with a line on
+// stderr naming what it waited for, and returns false, so that a caller
+// fails instead of hanging.
+bool WaitUntil(const std::function<bool()>& condition, const char* what);
 
 // The user picks an entry: the list's selection changes and the list sends
 // its selection event, as the native control's callback does.

@@ -46,7 +46,7 @@ void ViewerTest::SetUp()
         ASSERT_TRUE(wxTheApp->CallOnInit());
     }
     // Shown, placed and given the focus by the window manager.
-    ASSERT_TRUE(WaitUntil([] { return Frame()->IsActive(); }));
+    ASSERT_TRUE(WaitUntil([] { return Frame()->IsActive(); }, "the main window to be active"));
     Pump();
 }
 
@@ -54,7 +54,7 @@ void ViewerTest::TearDown()
 {
     if (wxFrame* frame = Frame())
         frame->Destroy();
-    ASSERT_TRUE(WaitUntil([] { return wxTopLevelWindows.empty(); }));
+    ASSERT_TRUE(WaitUntil([] { return wxTopLevelWindows.empty(); }, "the main window to be gone"));
 }
 
 wxFrame* ViewerTest::Frame()
@@ -64,15 +64,15 @@ wxFrame* ViewerTest::Frame()
 
 void ViewerTest::Pump()
 {
-    for (int i = 0; i < 3; ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
+    ::Pump();
 }
 
-bool ViewerTest::WaitUntil(const std::function<bool()>& condition)
+testing::AssertionResult ViewerTest::WaitUntil(const std::function<bool()>& condition,
+                                               const char* what)
 {
-    return ::WaitUntil(condition);
+    if (::WaitUntil(condition, what))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "timed out waiting for " << what;
 }
 
 void ViewerTest::PickBook(int book)

@@ -37,12 +37,12 @@ protected:
     void TearDown() override;
 
     static wxFrame* Frame();
-    // Handles what is pending, idle time included.
+    // Handles everything pending until the toolkit is idle.
     static void Pump();
-    // Pumps until the condition holds; false if it still does not after a
-    // generous while, so that a test fails with its message instead of
-    // hanging.
-    static bool WaitUntil(const std::function<bool()>& condition);
+    // Pumps until the condition holds; fails, naming what it waited for,
+    // if it still does not after 30 s, so that a test cannot hang.
+    static testing::AssertionResult WaitUntil(const std::function<bool()>& condition,
+                                              const char* what);
 
     // The user picks an entry: the list's selection changes and the list
     // sends its selection event, as the native control's callback does.

@@ -1,7 +1,9 @@
 # Works the in-process viewer as a user would; the benchmarks use it too.
+find_package(X11 REQUIRED)
 add_library(vellumar_viewer_driver STATIC ${CMAKE_CURRENT_LIST_DIR}/viewer_driver.cpp)
 target_include_directories(vellumar_viewer_driver PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(vellumar_viewer_driver PUBLIC vellumar_viewer PRIVATE vellumar_warnings)
+target_link_libraries(vellumar_viewer_driver
+    PUBLIC vellumar_viewer vellumar_timing PRIVATE X11::X11 vellumar_warnings)
 
 # The viewer on the real toolkit. Each suite runs in its own process, in a
 # private X server with a window manager (with_x.sh).

@@ -232,7 +232,7 @@ TEST_F(TextView, IsAReadOnlyFixedPitchViewOfTheReadme)
 TEST_F(TextView, TypingChangesNothing)
 {
     g_textView->SetFocus();
-    ASSERT_TRUE(WaitUntil([] { return wxWindow::FindFocus() == g_textView; }));
+    ASSERT_TRUE(WaitUntil([] { return wxWindow::FindFocus() == g_textView; }, "the focus on the view"));
     wxUIActionSimulator sim;
     sim.Text("abc");
     sim.Char(WXK_RETURN);
@@ -249,7 +249,7 @@ TEST_F(TextView, WholeTextCanBeSelectedAndCopied)
         wxTheClipboard->Close();
     }
     g_textView->SetFocus();
-    ASSERT_TRUE(WaitUntil([] { return wxWindow::FindFocus() == g_textView; }));
+    ASSERT_TRUE(WaitUntil([] { return wxWindow::FindFocus() == g_textView; }, "the focus on the view"));
     wxUIActionSimulator sim;
     sim.Char('a', wxMOD_CONTROL);
     sim.Char('c', wxMOD_CONTROL);
@@ -261,7 +261,7 @@ TEST_F(TextView, WholeTextCanBeSelectedAndCopied)
         wxTheClipboard->Close();
         return data.GetText();
     };
-    EXPECT_TRUE(WaitUntil([&] { return clipboardText() == kReadmeText; }));
+    EXPECT_TRUE(WaitUntil([&] { return clipboardText() == kReadmeText; }, "the readme on the clipboard"));
 }
 
 TEST_F(StatusBar, HasThreeEqualFieldsAndGreetsTheUser)
@@ -283,7 +283,7 @@ TEST_F(StatusBar, HasThreeEqualFieldsAndGreetsTheUser)
             ASSERT_TRUE(WaitUntil([&] {
                 return Frame()->GetSize() == size &&
                        statusBar->GetSize().x == Frame()->GetClientSize().x;
-            }));
+            }, "the frame and its status bar at the new size"));
         }
         SCOPED_TRACE(Frame()->GetSize().x);
         EXPECT_EQ(statusBar->GetSize().x, Frame()->GetClientSize().x);
@@ -364,7 +364,7 @@ TEST_F(Geometry, ViewFollowsEveryResize)
             return Frame()->GetSize() == size &&
                    g_textView->GetSize() == Frame()->GetClientSize() &&
                    Frame()->GetStatusBar()->GetSize().x == Frame()->GetClientSize().x;
-        })) << "frame " << size.x << " x " << size.y;
+        }, "the frame, view and status bar at the new size")) << "frame " << size.x << " x " << size.y;
         EXPECT_EQ(g_textView->GetPosition(), wxPoint(0, 0));
     }
 }
