@@ -1,5 +1,5 @@
-// Leaves a picture of the whole screen with Psalm 119 on view, for people
-// to look at; the directory comes from VELLUMAR_SCREENSHOTS.
+// Leaves pictures of the screen and of the main window with Psalm 119 on
+// view, for people to look at; the directory comes from VELLUMAR_SCREENSHOTS.
 #include <wx/filename.h>
 #include <wx/textctrl.h>
 
@@ -27,13 +27,29 @@ TEST_F(Screenshot, Psalm119OnView)
     Pump();
 
     ASSERT_TRUE(wxFileName::Mkdir(directory, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    const wxString file = wxFileName(directory, "psalms119.png").GetFullPath();
-    if (wxFileExists(file)) {
-        ASSERT_TRUE(wxRemoveFile(file));
+    // The whole screen, and the main window alone with its title bar (the
+    // picture at the top of README.md, as docs/main-window.png).
+    struct Shot
+    {
+        const char* file;
+        const char* window;
+        const char* options;
+        const char* format;
+    };
+    // The small one in 16 colours, which keeps the text sharp.
+    for (const Shot& shot : {Shot{"psalms119.png", "root", "", ""},
+                             Shot{"main-window.png", "Vellumar - a KJV Bible Viewer",
+                                  "-frame -strip +dither -colors 16 ", "PNG8:"}}) {
+        const wxString file = wxFileName(directory, shot.file).GetFullPath();
+        if (wxFileExists(file)) {
+            ASSERT_TRUE(wxRemoveFile(file));
+        }
+        const wxString command =
+            wxString::Format("import %s-window '%s' '%s%s'", shot.options, shot.window,
+                             shot.format, file);
+        ASSERT_EQ(std::system(command.utf8_str()), 0) << command;
+        EXPECT_TRUE(wxFileExists(file));
     }
-    const wxString command = "import -window root '" + file + "'";
-    ASSERT_EQ(std::system(command.utf8_str()), 0) << command;
-    EXPECT_TRUE(wxFileExists(file));
 }
 
 }
