@@ -12,6 +12,11 @@ constexpr int kEndCode = 79;
 constexpr int kFirstSymbolCode = 66;   // codes 66..78 are word symbols
 constexpr std::size_t kWordSymbolCount = 13;
 
+// Entries in the decoder's work buffer, one nibble each. The decoder stops
+// unpacking when it is full, so the generator refuses any record that it
+// could not read whole.
+constexpr std::size_t kNibbleCapacity = 1040;
+
 struct WordSymbol {
     char symbol;
     const char* expansion;

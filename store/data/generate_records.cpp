@@ -3,8 +3,9 @@
 //
 //   generate_records <kjv.txt> <out.cpp>
 //
-// A fault in the source stops it with one line on stderr naming the file,
-// the line and the fault, and leaves no output file behind.
+// A fault in the source, or a record that the program's decoder would not
+// read back whole and exactly, stops it with one line on stderr naming the
+// file, the line and the fault, and leaves no output file behind.
 
 #include <cstdio>
 #include <fstream>
@@ -12,8 +13,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../verse_code.h"
+#include "record_check.h"
 #include "record_encoder.h"
 #include "source_reader.h"
 
@@ -26,21 +30,39 @@ struct Pool {
     std::size_t size = 0;                             // records plus their zero bytes
 };
 
-Pool BuildPool(const std::vector<std::string>& verses)
+// Builds the records and checks each against the program's decoder: it must
+// be read whole within the decoder's work buffer and give back its verse.
+// On a fault sets `error` to "<name>:<line>: <fault>"; the reader takes
+// every line as one verse, so the verse at index v stands on line v + 1.
+bool BuildPool(const std::vector<std::string>& verses, const std::string& name, Pool& pool,
+               std::string& error)
 {
-    Pool pool;
     std::map<std::string, std::size_t> offsetOfText;
-    for (const std::string& text : verses) {
+    for (std::size_t v = 0; v < verses.size(); ++v) {
+        const std::string& text = verses[v];
         auto found = offsetOfText.find(text);
         if (found == offsetOfText.end()) {
+            std::vector<unsigned char> record = EncodeVerse(text);
+            const std::size_t nibbles = NibblesRead(record);
+            const std::string at = name + ":" + std::to_string(v + 1) + ": ";
+            if (nibbles > kNibbleCapacity) {
+                error = at + "the verse text is too long: its record needs " +
+                        std::to_string(nibbles) + " nibbles, the decoder holds " +
+                        std::to_string(kNibbleCapacity);
+                return false;
+            }
+            if (nibbles == 0 || DecodeRecord(record) != text) {
+                error = at + "the record built for this verse does not decode back to its text";
+                return false;
+            }
             found = offsetOfText.emplace(text, pool.size).first;
-            pool.records.push_back(EncodeVerse(text));
             pool.offsets.push_back(pool.size);
-            pool.size += pool.records.back().size() + 1;
+            pool.size += record.size() + 1;
+            pool.records.push_back(std::move(record));
         }
         pool.verseOffsets.push_back(found->second);
     }
-    return pool;
+    return true;
 }
 
 // Writes bytes as a string literal: printable characters as they are, the
@@ -105,17 +127,19 @@ int main(int argc, char** argv)
     const std::string tmpPath = outPath + ".tmp";
 
     std::ifstream in(sourcePath, std::ios::binary);
-    if (!in)
-        return Refuse(sourcePath + ": cannot be read", outPath, tmpPath);
-
     SourceText source;
     std::string error;
-    if (!ReadSourceText(in, sourcePath, source, error))
+    const bool sourceIsGood = in && ReadSourceText(in, sourcePath, source, error);
+    // A failed read (a directory gives one at its first byte) comes before
+    // whatever the reader made of the bytes that it got.
+    if (!in.is_open() || in.bad())
+        return Refuse(sourcePath + ": cannot be read", outPath, tmpPath);
+    if (!sourceIsGood)
         return Refuse(error, outPath, tmpPath);
-    if (in.bad())
-        return Refuse(sourcePath + ": read error", outPath, tmpPath);
 
-    const Pool pool = BuildPool(source.verses);
+    Pool pool;
+    if (!BuildPool(source.verses, sourcePath, pool, error))
+        return Refuse(error, outPath, tmpPath);
     {
         std::ofstream out(tmpPath, std::ios::binary | std::ios::trunc);
         if (out)

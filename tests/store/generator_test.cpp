@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "verse_decoder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -149,6 +151,17 @@ const BadSource kBadSources[] = {
      "Jubilees 1:1", "book \"Jubilees\" after the last book \"Revelation\""},
     {"ends_early", [](Lines& l) { l.resize(IndexOf("Revelation 1:1 ")); },
      "Jude 1:25", "the source text ends after \"Jude\"; it must run to \"Revelation\""},
+    // 'Q' takes two nibbles: 1,400, then the end code and the extra F nibble.
+    {"verse_too_long", [](Lines& l) { TextOf(l, "Esther 8:9") = "Esther 8:9 " + std::string(700, 'Q'); },
+     "Esther 8:9", "the verse text is too long: its record needs 1404 nibbles, the decoder holds 1040"},
+    // One nibble more than the longest verses that the decoder reads whole
+    // (see AcceptsTheLongestVersesThatTheDecoderReadsWhole), in both ends.
+    {"verse_a_nibble_too_long", [](Lines& l) { TextOf(l, "Job 3:3") = "Job 3:3 " + std::string(1038, 'e'); },
+     "Job 3:3", "the verse text is too long: its record needs 1042 nibbles, the decoder holds 1040"},
+    {"verse_a_nibble_too_long_ending_in_code_31", [](Lines& l) {
+         TextOf(l, "Job 3:4") = "Job 3:4 " + std::string(1037, 'e') + ":";
+     },
+     "Job 3:4", "the verse text is too long: its record needs 1042 nibbles, the decoder holds 1040"},
 };
 
 void PrintTo(const BadSource& source, std::ostream* os) { *os << source.what; }
@@ -190,12 +203,79 @@ TEST_F(Generator, RefusesAnEmptySource)
     EXPECT_FALSE(fs::exists(Output()));
 }
 
-TEST_F(Generator, RefusesAMissingSource)
+TEST_F(Generator, RefusesASourceThatCannotBeRead)
 {
+    for (const bool isDirectory : {false, true}) {
+        SCOPED_TRACE(isDirectory ? "directory" : "missing file");
+        fs::remove_all(Source());
+        if (isDirectory)
+            fs::create_directory(Source());
+        std::ofstream(Output()) << "stale";
+
+        const GeneratorRun run = Generate();
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(run.stderrText, Source().string() + ": cannot be read\n");
+        EXPECT_FALSE(fs::exists(Output()));
+        EXPECT_FALSE(fs::exists(Output().string() + ".tmp"));
+    }
+}
+
+// The bytes of the record pool and the offset of each verse's record, read
+// back from the generated source.
+struct GeneratedData {
+    std::vector<unsigned char> pool;
+    std::vector<std::size_t> verseOffsets;
+};
+
+GeneratedData ReadGenerated(const fs::path& path)
+{
+    GeneratedData data;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line) && line.find("g_recordPool[") == std::string::npos) {
+    }
+    // One string literal a line; the generator escapes only as \ooo.
+    while (std::getline(in, line) && line.rfind("    \"", 0) == 0) {
+        const std::size_t close = line.rfind('"');
+        for (std::size_t i = 5; i < close; ++i) {
+            if (line[i] == '\\') {
+                data.pool.push_back(static_cast<unsigned char>(std::stoi(line.substr(i + 1, 3), nullptr, 8)));
+                i += 3;
+            } else {
+                data.pool.push_back(static_cast<unsigned char>(line[i]));
+            }
+        }
+    }
+    while (std::getline(in, line) && line.find("g_verseRecords[") == std::string::npos) {
+    }
+    const std::string pointer = "g_recordPool + ";
+    while (std::getline(in, line))
+        for (std::size_t at = line.find(pointer); at != std::string::npos; at = line.find(pointer, at + 1))
+            data.verseOffsets.push_back(std::stoul(line.substr(at + pointer.size())));
+    return data;
+}
+
+TEST_F(Generator, AcceptsTheLongestVersesThatTheDecoderReadsWhole)
+{
+    // 1,037 one-nibble codes, the end code and the extra F nibble fill the
+    // 1,040 nibbles exactly. Behind a code ending in an F nibble the run of
+    // three F nibbles is complete at the end code, so one code more fits.
+    const std::string plain(1037, 'e');
+    const std::string endingInCode31 = std::string(1036, 'e') + ":";
+    Lines lines = SourceLines();
+    TextOf(lines, "Job 3:3") = "Job 3:3 " + plain;
+    TextOf(lines, "Job 3:4") = "Job 3:4 " + endingInCode31;
+    Write(lines);
+
     const GeneratorRun run = Generate();
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_EQ(run.stderrText, Source().string() + ": cannot be read\n");
-    EXPECT_FALSE(fs::exists(Output()));
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const GeneratedData data = ReadGenerated(Output());
+    ASSERT_EQ(data.verseOffsets.size(), lines.size());
+    for (const auto& [reference, text] : {std::pair{"Job 3:3 ", plain}, std::pair{"Job 3:4 ", endingInCode31}}) {
+        const std::size_t offset = data.verseOffsets[IndexOf(reference)];
+        ASSERT_LT(offset, data.pool.size());
+        EXPECT_EQ(DecodeVerse(data.pool.data() + offset).ToStdString(), text) << reference;
+    }
 }
 
 TEST_F(Generator, WritesItsOutputWholeFromAGoodSource)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/record_check.h"
 #include "verse_decoder.h"
 
 namespace {
@@ -43,6 +44,8 @@ class DecodeVerseTest : public ::testing::TestWithParam<RecordCase> {};
 TEST_P(DecodeVerseTest, DecodesToItsText)
 {
     EXPECT_EQ(Decode(GetParam().bytes), GetParam().text);
+    // The generator checks its records with a reading of its own.
+    EXPECT_EQ(DecodeRecord(GetParam().bytes), GetParam().text) << "generator's check decoder";
 }
 
 // Nibbles are written out in the comments: codes, then end code F F, extra F,
@@ -93,6 +96,16 @@ TEST(DecodeVerse, RecordWithoutEndStopsWhenTheBufferIsFull)
     // capacity, reading exactly the bytes that fill it and no more.
     const std::vector<unsigned char> endless(kNibbleCapacity / 2, 0x11);
     EXPECT_EQ(Decode(endless), std::string(kNibbleCapacity, 'e'));
+}
+
+TEST(RecordCheck, CountsTheNibblesThatTheDecoderStores)
+{
+    EXPECT_EQ(NibblesRead({0x42, 0xFF, 0xF0}), 6u);
+    // The run of three F nibbles is complete in the third byte; the fourth
+    // is never read.
+    EXPECT_EQ(NibblesRead({0xDA, 0xDF, 0xFF, 0xF0}), 6u);
+    // No run at all: the decoder would read past the record.
+    EXPECT_EQ(NibblesRead({0x11, 0xFF, 0x11}), 0u);
 }
 
 TEST(DecodeVerse, EveryCharacterCodeRoundTrips)
