@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "chapter_text.h"
-#include "gui_harness.h"
+#include "viewer_session.h"
 #include "module_state.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // both lists and the three status fields are checked against a model of
 // what the handlers must leave behind. The chapter texts it expects are
 // read from the source text, not from the store.
-//   sh tests/viewer/with_x.sh build/bench/gui_soak [STEPS] [SEED]
+//   sh tests/viewer/with_x.sh build/tests/soak/gui_soak [STEPS] [SEED]
 #include <wx/choice.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "books.h"
-#include "gui_harness.h"
+#include "viewer_session.h"
 #include "ids.h"
 #include "module_state.h"
 #include "texts.h"

@@ -1,4 +1,4 @@
-#include "gui_harness.h"
+#include "viewer_session.h"
 
 #include <cstdlib>
 
