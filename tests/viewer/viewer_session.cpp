@@ -1,10 +1,11 @@
 #include "viewer_session.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// A toolkit assertion is a fault in what is measured: stop at once.
+// A toolkit assertion is a fault in what runs: stop at once.
 void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                    const wxString& msg)
 {
@@ -17,18 +18,26 @@ void AbortOnAssert(const wxString& file, int line, const wxString& func, const w
 wxFrame* StartViewer(int& argc, char** argv)
 {
     wxSetAssertHandler(AbortOnAssert);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "the toolkit or the viewer did not start\n");
         return nullptr;
+    }
     wxFrame* frame = wxDynamicCast(wxTheApp->GetTopWindow(), wxFrame);
-    if (!frame || !WaitUntil([frame] { return frame->IsActive(); }, "the main window to be active"))
+    if (!frame) {
+        std::fprintf(stderr, "the viewer has no main window\n");
+        return nullptr;
+    }
+    if (!WaitUntil([frame] { return frame->IsActive(); }, "the main window to be active"))
         return nullptr;
     Pump();
     return frame;
 }
 
-void StopViewer(wxFrame* frame)
+bool StopViewer(wxFrame* frame)
 {
     frame->Destroy();
-    WaitUntil([] { return wxTopLevelWindows.empty(); }, "the main window to be gone");
+    const bool gone =
+        WaitUntil([] { return wxTopLevelWindows.empty(); }, "the main window to be gone");
     wxEntryCleanup();
+    return gone;
 }
