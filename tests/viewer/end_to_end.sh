@@ -100,7 +100,8 @@ settled() {
         same_looks=0
     fi
     last_look=$this_look
-    [ "$same_looks" -ge 3 ] && [ -z "$(echo "${this_look##* }" | tr -d S)" ]
+    states=${this_look##* }
+    [ "$same_looks" -ge 3 ] && [ -n "$states" ] && [ -z "$(echo "$states" | tr -d S)" ]
 }
 
 # A picture of the settled screen, taken again if the screen changed meanwhile.
