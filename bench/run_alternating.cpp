@@ -1,21 +1,18 @@
 // Runs two or more commands in turn, N rounds, and prints for each the
 // median, lowest and highest wall time and peak resident memory.
 //
-//   run_alternating [-n ROUNDS] [-w WARMUP] -- CMD ARGS... [-- CMD ARGS...]...
+//   run_alternating [-n ROUNDS] [-w WARMUP] [-t SECONDS] -- CMD ARGS... [-- CMD ARGS...]...
 //
 // Each command's standard output goes to /dev/null; its exit status must be
-// 0. Alternating the commands spreads drifts of the machine over all of them.
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+// 0, and it must end within SECONDS (60 by default). Alternating the
+// commands spreads drifts of the machine over all of them.
 #include <fcntl.h>
-#include <unistd.h>
+#include <spawn.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -30,6 +27,8 @@ struct Sample {
     long maxRssKb;
 };
 
+double g_deadline = 60;  // -t: seconds that one run may take
+
 Sample RunOnce(const std::vector<char*>& argv)
 {
     posix_spawn_file_actions_t actions;
@@ -43,9 +42,11 @@ Sample RunOnce(const std::vector<char*>& argv)
     }
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const bool ended = WaitForChild(pid, argv[0], g_deadline, status, usage);
     const double end = Now();
     posix_spawn_file_actions_destroy(&actions);
+    if (!ended)
+        std::exit(2);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s failed (status %d)\n", argv[0], status);
         std::exit(2);
@@ -65,8 +66,10 @@ int main(int argc, char** argv)
             rounds = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "-w") && i + 1 < argc)
             warmup = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "-t") && i + 1 < argc)
+            g_deadline = std::atof(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: run_alternating [-n ROUNDS] [-w WARMUP] -- CMD... [-- CMD...]...\n");
+            std::fprintf(stderr, "usage: run_alternating [-n ROUNDS] [-w WARMUP] [-t SECONDS] -- CMD... [-- CMD...]...\n");
             return 2;
         }
     }

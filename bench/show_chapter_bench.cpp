@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "chapter_text.h"
-#include "gui_harness.h"
 #include "module_state.h"
+#include "viewer_session.h"
 
 namespace {
 
@@ -25,12 +25,15 @@ struct Figures {
     std::vector<double> settled;  // the call and the redraw it causes
 };
 
+// The quartiles are the medians of the lower and the upper half.
 void Print(const char* name, std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
-    const std::size_t n = ms.size();
+    const std::size_t half = ms.size() / 2;
+    const std::vector<double> lower(ms.begin(), ms.begin() + half);
+    const std::vector<double> upper(ms.end() - half, ms.end());
     std::printf("  %-34s median %8.3f  q1 %8.3f  q3 %8.3f  min %8.3f  max %8.3f\n", name,
-                ms[n / 2], ms[n / 4], ms[3 * n / 4], ms.front(), ms.back());
+                Median(ms), Median(lower), Median(upper), ms.front(), ms.back());
 }
 
 } // namespace
@@ -38,12 +41,14 @@ void Print(const char* name, std::vector<double> ms)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
-    int wxArgc = 1;
-    wxFrame* frame = StartViewer(wxArgc, argv);
-    if (!frame || rounds < 1) {
-        std::fprintf(stderr, "the viewer did not start\n");
+    if (rounds < 2) {
+        std::fprintf(stderr, "usage: show_chapter_bench [ROUNDS >= 2]\n");
         return 2;
     }
+    int wxArgc = 1;
+    wxFrame* frame = StartViewer(wxArgc, argv);
+    if (!frame)
+        return 2;
     PickBook(kPsalms);
     PickChapter(kPsalm119);
     Pump();
@@ -88,6 +93,5 @@ int main(int argc, char** argv)
     const double addedSettled = Median(go.settled) / Median(control.settled) - 1;
     std::printf("Go adds %.1f%% to Clear + SetValue (%.1f%% until redrawn)\n", added * 100,
                 addedSettled * 100);
-    StopViewer(frame);
-    return 0;
+    return StopViewer(frame) ? 0 : 1;
 }

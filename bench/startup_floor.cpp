@@ -57,9 +57,10 @@ public:
                                           wxDefaultPosition, wxSize(620, 300),
                                           wxTE_MULTILINE | wxTE_READONLY);
         view->SetToolTip("right-click for text options menu");
-        view->SetFont(wxFont(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-        if (g_withReadme)
-            view->SetInsertionPoint(0);
+        // As the viewer does: the window's own SetFont styles the whole
+        // control, where the text control's would write the text again.
+        view->wxWindow::SetFont(
+            wxFont(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
         sizer->Add(view, 1, wxEXPAND);
         SetAutoLayout(true);
         SetSizer(sizer);

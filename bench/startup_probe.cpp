@@ -8,21 +8,18 @@
 // "Quiet" is the moment after which none of the process's threads used any
 // CPU for QUIET_MS (from /proc/PID/task/*/schedstat, nanosecond counts).
 // The window is then closed with SIGTERM and the peak resident memory taken
-// from wait4, as /usr/bin/time reports it.
+// from wait4, as /usr/bin/time reports it. A program that is not shown and
+// quiet within 30 s, or does not end within 10 s of SIGTERM, is killed and
+// the probe stops with a message.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <dirent.h>
-#include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -143,7 +140,8 @@ Sample RunOnce(Display* display, const std::vector<char*>& argv, double quietSec
     kill(pid, SIGTERM);
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    if (!WaitForChild(pid, argv[0], 10, status, usage))
+        std::exit(2);
     return {mapped - start, std::max(mapped, lastBusy) - start, cpu * 1e-9, usage.ru_maxrss};
 }
 

@@ -3,7 +3,7 @@
 // both lists and the three status fields are checked against a model of
 // what the handlers must leave behind. The chapter texts it expects are
 // read from the source text, not from the store.
-//   sh tests/viewer/with_x.sh build/bench/gui_soak [STEPS] [SEED]
+//   sh tests/viewer/with_x.sh build/tests/soak/gui_soak [STEPS] [SEED]
 #include <wx/choice.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "books.h"
-#include "gui_harness.h"
 #include "ids.h"
 #include "module_state.h"
 #include "texts.h"
+#include "viewer_session.h"
 
 namespace {
 
@@ -168,10 +168,8 @@ int main(int argc, char** argv)
     std::vector<std::string> chapters = ReadExpectedChapters(VELLUMAR_SOURCE_TEXT);
     int wxArgc = 1;
     wxFrame* frame = StartViewer(wxArgc, argv);
-    if (!frame) {
-        std::fprintf(stderr, "the viewer did not start\n");
+    if (!frame)
         return 2;
-    }
     Soak soak(frame, std::move(chapters), seed);
     const double start = Now();
     long step = 1;
@@ -184,6 +182,6 @@ int main(int argc, char** argv)
     const bool passed = step > steps;
     std::printf("%s: %ld of %ld steps (seed %u) in %.1f s\n", passed ? "passed" : "FAILED",
                 passed ? steps : step - 1, steps, seed, Now() - start);
-    StopViewer(frame);
-    return passed ? 0 : 1;
+    const bool stopped = StopViewer(frame);
+    return passed && stopped ? 0 : 1;
 }
