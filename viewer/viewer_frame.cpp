@@ -19,8 +19,9 @@ namespace {
 const char kAboutCaption[] = "About Vellumar";
 }
 
-// The frame's own size handler lays out the sizer on every resize, because
-// auto layout is on, so no size entry is needed here.
+// The size entry names the toolkit's own frame size handler, which the base
+// tables map the same way: on every resize it lays out the sizer, because
+// auto layout is on, and so the view fills the client area.
 wxBEGIN_EVENT_TABLE(ViewerFrame, wxFrame)
     EVT_MENU(ID_QUIT, ViewerFrame::OnQuit)
     EVT_MENU(ID_README, ViewerFrame::OnReadme)
@@ -28,6 +29,7 @@ wxBEGIN_EVENT_TABLE(ViewerFrame, wxFrame)
     EVT_CHOICE(ID_BOOK, ViewerFrame::OnBookSelected)
     EVT_MENU(ID_GO, ViewerFrame::OnGo)
     EVT_CLOSE(ViewerFrame::OnCloseWindow)
+    EVT_SIZE(wxTopLevelWindowBase::OnSize)
 wxEND_EVENT_TABLE()
 
 ViewerFrame::ViewerFrame(wxWindow* parent, wxWindowID id, const wxString& title,
