@@ -4,6 +4,7 @@
 #include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -142,10 +143,13 @@ void ViewerFrame::OnReadme(wxCommandEvent& WXUNUSED(event))
     SetStatusText("", 2);
 }
 
+// GTK 3's own message box no longer draws an icon for wxICON_INFORMATION.
+// The toolkit's generic box, made from the same arguments, draws the art
+// provider's information icon.
 void ViewerFrame::OnAbout(wxCommandEvent& WXUNUSED(event))
 {
-    wxMessageDialog dialog(this, kAboutText, kAboutCaption,
-                           wxOK | wxCENTRE | wxICON_INFORMATION, wxDefaultPosition);
+    wxGenericMessageDialog dialog(this, kAboutText, kAboutCaption,
+                                  wxOK | wxCENTRE | wxICON_INFORMATION, wxDefaultPosition);
     dialog.ShowModal();
 }
 

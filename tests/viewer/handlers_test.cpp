@@ -1,9 +1,7 @@
 // What the user's commands do: the book and chapter lists, Go, Readme,
 // About, menu help and every way of closing the window.
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
 #include <wx/statusbr.h>
-#include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -280,51 +278,66 @@ TEST_F(Handlers, ReadmeThenGoBringsTheChapterBack)
     ExpectChapterOnView(kGenesis, 0);
 }
 
-// Takes what the About box was given instead of showing it.
-struct AboutSeen
+// The About box as the user sees it: its caption, the about text line by
+// line with the empty lines as gaps, the information icon and one OK
+// button, centred on the main window (the watch that reads it sees modal
+// dialogs only).
+void ExpectTheAboutBox(const ShownDialog& box, wxFrame* frame)
 {
-    int shown = 0;
-    wxString caption;
-    wxString message;
-    long style = 0;
-    wxWindow* parent = nullptr;
-};
+    EXPECT_EQ(box.opened, 1);
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.title, "About Vellumar");
+    EXPECT_EQ(box.parent, frame);
+    const wxRect main = frame->GetScreenRect();
+    const wxPoint offCentre = (box.rect.GetPosition() + box.rect.GetSize() / 2) -
+                              (main.GetPosition() + main.GetSize() / 2);
+    // Within the few pixels by which the toolkit's first guess at the
+    // window manager's decorations may be off.
+    EXPECT_LE(std::abs(offCentre.x), 4) << "left or right of the main window's centre";
+    EXPECT_LE(std::abs(offCentre.y), 4) << "above or below the main window's centre";
 
-class ExpectAbout : public wxExpectModal<wxMessageDialog>
-{
-public:
-    explicit ExpectAbout(AboutSeen* seen) : wxExpectModal<wxMessageDialog>(wxID_OK), m_seen(seen) {}
+    ASSERT_EQ(box.pictures.size(), 1u) << "the information icon";
+    EXPECT_GE(box.pictures[0].width, 16);
+    EXPECT_GE(box.pictures[0].height, 16);
+    EXPECT_GT(box.pictureColours[0], 8) << "an icon drawn on screen";
 
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        ++m_seen->shown;
-        m_seen->caption = dialog->GetCaption();
-        m_seen->message = dialog->GetMessage();
-        m_seen->style = dialog->GetMessageDialogStyle();
-        m_seen->parent = dialog->GetParent();
-        return wxExpectModal<wxMessageDialog>::OnInvoked(dialog);
+    // Each shown line stands as many line pitches below the first as its
+    // number in the text says, so the two empty lines show as gaps.
+    std::vector<wxString> lines;
+    std::vector<int> lineNumbers;
+    const wxArrayString all = wxSplit(kAboutText, '\n', '\0');
+    ASSERT_EQ(all.size(), 10u);
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!all[i].empty()) {
+            lines.push_back(all[i]);
+            lineNumbers.push_back(static_cast<int>(i));
+        }
     }
+    ASSERT_EQ(box.texts, lines);
+    const double pitch = box.textTops[1] - box.textTops[0];
+    ASSERT_GT(pitch, 0);
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NEAR((box.textTops[i] - box.textTops[0]) / pitch, lineNumbers[i], 0.2)
+            << "line " << lineNumbers[i] + 1;
 
-private:
-    AboutSeen* m_seen;
-};
+    EXPECT_EQ(box.buttons, std::vector<wxString>{"OK"});
+    EXPECT_TRUE(box.closedByClick);
+}
 
-TEST_F(About, ShowsTheAboutTextAndChangesNothing)
+TEST_F(About, ShowsTheBoxWithTheIconAndChangesNothing)
 {
     PickBook(kGenesis);
     PickChapter(2);
     ClickGo();
     const ViewState before = State();
 
-    AboutSeen seen;
-    wxTEST_DIALOG(ChooseMenuItem(ID_ABOUT), ExpectAbout(&seen));
-    EXPECT_EQ(seen.shown, 1);
-    EXPECT_EQ(seen.caption, "About Vellumar");
-    EXPECT_EQ(seen.message, kAboutText);
-    EXPECT_EQ(seen.style, wxOK | wxCENTRE | wxICON_INFORMATION);
-    EXPECT_EQ(seen.parent, Frame());
-    EXPECT_EQ(State(), before);
+    // A second About command shows the same box again.
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        ExpectTheAboutBox(ShowDialog([] { ChooseMenuItem(ID_ABOUT); }), Frame());
+        Pump();
+        EXPECT_EQ(State(), before);
+    }
 }
 
 TEST_F(MenuHelp, ShowsTheHighlightedItemsHelpInFieldZero)
@@ -373,16 +386,11 @@ TEST_F(Keyboard, MnemonicsReachReadmeAndAbout)
     EXPECT_TRUE(WaitUntil([] { return g_textView->GetValue() == kReadmeText; }, "the readme on view"));
     EXPECT_EQ(Frame()->GetStatusBar()->GetStatusText(1), "Vellumar Readme");
 
-    AboutSeen seen;
-    wxTEST_DIALOG(
-        {
-            sim.Char('h', wxMOD_ALT);
-            sim.Char('a');
-            WaitUntil([&] { return seen.shown > 0; }, "the About box");
-        },
-        ExpectAbout(&seen));
-    EXPECT_EQ(seen.shown, 1);
-    EXPECT_EQ(seen.caption, "About Vellumar");
+    ExpectTheAboutBox(ShowDialog([&] {
+                          sim.Char('h', wxMOD_ALT);
+                          sim.Char('a');
+                      }),
+                      Frame());
 }
 
 // Every way of closing ends the main loop with 0, with no question asked.
