@@ -65,6 +65,16 @@ void ViewerFrame::BuildMenuBar()
     menuBar->Append(helpMenu, "&Help");
 
     SetMenuBar(menuBar);
+
+    // GTK reports no highlight for a menu title, only that its menu opened
+    // (by a click on the title, by moving across the bar, or from the
+    // keyboard just before the first item is highlighted). The help of a
+    // highlighted title, an empty field 0, is given there instead, straight
+    // to the toolkit: DoGiveHelp below ignores an empty help outside a menu.
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+        wxFrame::DoGiveHelp(wxEmptyString, true);
+        event.Skip();
+    });
 }
 
 void ViewerFrame::BuildToolBar()

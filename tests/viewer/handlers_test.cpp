@@ -11,6 +11,7 @@
 #include "ids.h"
 #include "module_state.h"
 #include "texts.h"
+#include "timing.h"
 #include "viewer_fixture.h"
 
 namespace {
@@ -340,6 +341,40 @@ TEST_F(About, ShowsTheBoxWithTheIconAndChangesNothing)
     }
 }
 
+// The menus of the menu bar as GTK reports them opened and closed.
+class MenuWatch : public wxEvtHandler
+{
+public:
+    explicit MenuWatch(wxFrame* frame) : m_frame(frame)
+    {
+        m_frame->Bind(wxEVT_MENU_OPEN, &MenuWatch::OnOpen, this);
+        m_frame->Bind(wxEVT_MENU_CLOSE, &MenuWatch::OnClose, this);
+    }
+    ~MenuWatch() override
+    {
+        m_frame->Unbind(wxEVT_MENU_OPEN, &MenuWatch::OnOpen, this);
+        m_frame->Unbind(wxEVT_MENU_CLOSE, &MenuWatch::OnClose, this);
+    }
+    const wxMenu* open = nullptr;  // the menu open now
+    int closed = 0;
+
+private:
+    void OnOpen(wxMenuEvent& event)
+    {
+        open = event.GetMenu();
+        event.Skip();
+    }
+    void OnClose(wxMenuEvent& event)
+    {
+        if (open == event.GetMenu())
+            open = nullptr;
+        ++closed;
+        event.Skip();
+    }
+
+    wxFrame* m_frame;
+};
+
 TEST_F(MenuHelp, ShowsTheHighlightedItemsHelpInFieldZero)
 {
     PickBook(kGenesis);
@@ -351,7 +386,9 @@ TEST_F(MenuHelp, ShowsTheHighlightedItemsHelpInFieldZero)
     };
     // What each wait below is for: field 0 reading the text it names.
 
+    MenuWatch menus(Frame());
     wxUIActionSimulator sim;
+    // From the keyboard a menu opens with its first item highlighted.
     sim.Char('f', wxMOD_ALT);
     EXPECT_TRUE(WaitUntil(fieldZeroIs("Exit the application"), "field 0 to read \"Exit the application\""));
     sim.Char(WXK_ESCAPE);
@@ -363,7 +400,7 @@ TEST_F(MenuHelp, ShowsTheHighlightedItemsHelpInFieldZero)
     EXPECT_EQ(statusBar->GetStatusText(2), "Chapter 1");
     sim.Char(WXK_ESCAPE);
     // Closing the menu leaves field 0 empty; fields 1 and 2 keep their texts.
-    EXPECT_TRUE(WaitUntil(fieldZeroIs(""), "field 0 to be empty"));
+    EXPECT_TRUE(WaitUntil([&] { return menus.closed == 2 && !menus.open; }, "the Help menu to close"));
     Pump();
     EXPECT_EQ(statusBar->GetStatusText(0), "");
     EXPECT_EQ(statusBar->GetStatusText(1), "Genesis");
@@ -373,6 +410,132 @@ TEST_F(MenuHelp, ShowsTheHighlightedItemsHelpInFieldZero)
     ClickGo();
     EXPECT_EQ(statusBar->GetStatusText(0), "Currently viewing:");
 }
+
+// The mouse path: a click on the File title, across to Help, down onto
+// Readme, back up to the title, and one way of closing the menu.
+enum class MenuEnd
+{
+    Escape,
+    ClickOnTheView,
+    ChooseReadme,
+};
+
+struct MouseMenuCase
+{
+    const char* name;
+    bool chapterOnView;
+    MenuEnd end;
+};
+
+class MouseMenuHelp : public ViewerTest, public testing::WithParamInterface<MouseMenuCase>
+{
+};
+
+TEST_P(MouseMenuHelp, EmptiesFieldZeroWhileOnlyATitleIsHighlighted)
+{
+    const MouseMenuCase& c = GetParam();
+    if (c.chapterOnView) {
+        PickBook(kGenesis);
+        PickChapter(0);
+        ClickGo();
+    }
+    const wxStatusBar* statusBar = Frame()->GetStatusBar();
+    auto field = [statusBar](int number) { return statusBar->GetStatusText(number).utf8_string(); };
+    const std::string field1 = field(1);
+    const std::string field2 = field(2);
+    auto expectFields = [&](const char* field0, const char* where) {
+        EXPECT_EQ(field(0), field0) << where;
+        EXPECT_EQ(field(1), field1) << where;
+        EXPECT_EQ(field(2), field2) << where;
+    };
+
+    // Off the toolbar first, so that no tool's help is in play.
+    const wxPoint onTheView(g_textView->GetClientSize().x / 2, g_textView->GetClientSize().y / 2);
+    ASSERT_TRUE(MovePointer(g_textView, onTheView));
+
+    wxMenuBar* menuBar = Frame()->GetMenuBar();
+    const wxMenu* fileMenu = menuBar->GetMenu(0);
+    const wxMenu* helpMenu = menuBar->GetMenu(1);
+    MenuWatch menus(Frame());
+    wxUIActionSimulator sim;
+    // The File title begins at the bar's left end, so half its text's
+    // width in lies on it whatever the theme's padding.
+    wxPoint at(menuBar->GetTextExtent("File").x / 2, menuBar->GetClientSize().y / 2);
+    sim.MouseMove(menuBar->ClientToScreen(at));
+    sim.MouseClick();
+    ASSERT_TRUE(WaitUntil([&] { return menus.open == fileMenu; }, "the File menu to open"));
+    Pump();
+    expectFields("", "File open, its title highlighted");
+
+    // Along the bar until GTK opens the Help menu in its place.
+    while (menus.open != helpMenu && at.x < menuBar->GetClientSize().x) {
+        at.x += 4;
+        sim.MouseMove(menuBar->ClientToScreen(at));
+        Pump();
+    }
+    ASSERT_EQ(menus.open, helpMenu);
+    // GTK takes a click that comes within half a second of a menu's opening
+    // for the end of the gesture that opened it, and the menu stays open;
+    // a click that is to close it comes later, as a user's would.
+    const double helpOpened = Now();
+    auto dwell = [helpOpened] {
+        while (Now() < helpOpened + 0.6) {
+            Pump();
+            wxMilliSleep(10);
+        }
+    };
+    const wxPoint onHelp = at;
+    expectFields("", "Help open, its title highlighted");
+
+    // Down into the menu until the first item is highlighted.
+    const int below = menuBar->GetClientSize().y + 100;
+    while (field(0) != "Readme and help information" && at.y < below) {
+        at.y += 3;
+        sim.MouseMove(menuBar->ClientToScreen(at));
+        Pump();
+    }
+    expectFields("Readme and help information", "Readme highlighted");
+
+    if (c.end == MenuEnd::ChooseReadme) {
+        dwell();
+        sim.MouseClick();
+        ASSERT_TRUE(WaitUntil([&] { return !menus.open && g_textView->GetValue() == kReadmeText; },
+                              "the Help menu to close and the readme to be on view"));
+        Pump();
+        EXPECT_EQ(field(0), "Currently viewing:");
+        EXPECT_EQ(field(1), "Vellumar Readme");
+        EXPECT_EQ(field(2), "");
+        return;
+    }
+
+    sim.MouseMove(menuBar->ClientToScreen(onHelp));
+    EXPECT_TRUE(WaitUntil([&] { return field(0).empty(); },
+                          "field 0 to empty as the pointer returns to the Help title"));
+    Pump();
+    expectFields("", "back on the Help title");
+
+    if (c.end == MenuEnd::Escape) {
+        sim.Char(WXK_ESCAPE);
+    } else {
+        sim.MouseMove(g_textView->ClientToScreen(onTheView));
+        dwell();
+        sim.MouseClick();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !menus.open; }, "the Help menu to close"));
+    Pump();
+    expectFields("", "after the menu closed");
+}
+
+const MouseMenuCase kMouseMenuCases[] = {
+    {"AtStartClosedByEscape", false, MenuEnd::Escape},
+    {"WithAChapterClosedByAClickOnTheView", true, MenuEnd::ClickOnTheView},
+    {"WithAChapterClosedByChoosingReadme", true, MenuEnd::ChooseReadme},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, MouseMenuHelp, testing::ValuesIn(kMouseMenuCases),
+                         [](const testing::TestParamInfo<MouseMenuCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Keyboard, MnemonicsReachReadmeAndAbout)
 {

@@ -251,6 +251,36 @@ void ViewerTest::ChooseMenuItem(int id)
     ASSERT_TRUE(::ChooseMenuItem(Frame(), id)) << "no menu item " << id;
 }
 
+testing::AssertionResult ViewerTest::MovePointer(wxWindow* window, const wxPoint& point)
+{
+    struct Arrival : wxEvtHandler
+    {
+        wxPoint point;
+        bool arrived = false;
+        void OnMotion(wxMouseEvent& event)
+        {
+            // The native control may count from inside its border.
+            const wxPoint off = event.GetPosition() - point;
+            arrived = arrived || (std::abs(off.x) <= 2 && std::abs(off.y) <= 2);
+            event.Skip();
+        }
+    } arrival;
+    arrival.point = point;
+    window->Bind(wxEVT_MOTION, &Arrival::OnMotion, &arrival);
+    const wxPoint target = window->ClientToScreen(point);
+    wxUIActionSimulator sim;
+    // Resting there already, it would not move.
+    if (wxGetMousePosition() == target)
+        sim.MouseMove(target + wxPoint(1, 1));
+    sim.MouseMove(target);
+    const bool arrived = WaitUntil([&] { return arrival.arrived; }, "the pointer to arrive");
+    window->Unbind(wxEVT_MOTION, &Arrival::OnMotion, &arrival);
+    if (arrived)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the pointer did not arrive at " << point.x << ","
+                                       << point.y << " of the " << window->GetName();
+}
+
 ViewState ViewerTest::State()
 {
     ViewState state;

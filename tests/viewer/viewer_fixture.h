@@ -71,6 +71,9 @@ protected:
     static void ClickGo();
     // A menu item chosen: the menu sends its command, as on activation.
     static void ChooseMenuItem(int id);
+    // Moves the pointer to a point of the window (client coordinates) and
+    // waits until the window reports the pointer's motion there.
+    static testing::AssertionResult MovePointer(wxWindow* window, const wxPoint& point);
 
     static ViewState State();
 
