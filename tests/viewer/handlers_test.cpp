@@ -93,6 +93,7 @@ TEST_P(GoTooEarly, ChangesNothing)
     g_selectedChapter = 1234;
     TextChanges changes;
     ClickGo();
+    Pump();
     EXPECT_EQ(State(), before);
     EXPECT_EQ(changes.count, 0);
     EXPECT_EQ(g_selectedBook, c.storedBook);
@@ -115,11 +116,39 @@ TEST_F(Handlers, PickingTheEmptyChapterItemDoesNothing)
     const ViewState before = State();
     TextChanges changes;
     PickChapter(0);
+    Pump();
     ViewState after = State();
     EXPECT_EQ(after.chapterSelection, 0);
     after.chapterSelection = before.chapterSelection;
     EXPECT_EQ(after, before);
     EXPECT_EQ(changes.count, 0);
+}
+
+// A chapter picked while a book is selected changes nothing until Go: first
+// with the readme on view, then with the chapter that Go showed.
+TEST_F(Handlers, PickingAChapterChangesNothingUntilGo)
+{
+    struct Case
+    {
+        int book;
+        int chapter;
+    };
+    for (const Case& c : {Case{kGenesis, 4}, Case{kExodus, 2}}) {
+        SCOPED_TRACE(wxString::Format("book %d chapter %d", c.book, c.chapter).utf8_string());
+        PickBook(c.book);
+        const ViewState before = State();
+        TextChanges changes;
+        PickChapter(c.chapter);
+        Pump();
+        ViewState after = State();
+        EXPECT_EQ(after.chapterSelection, c.chapter);
+        after.chapterSelection = before.chapterSelection;
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(changes.count, 0);
+
+        ClickGo();
+        ExpectChapterOnView(c.book, c.chapter);
+    }
 }
 
 struct BookCase
@@ -140,6 +169,7 @@ TEST_P(BookPick, FillsTheChapterListAndSelectsNothing)
     const ViewState before = State();
     TextChanges changes;
     PickBook(c.book);
+    Pump();
 
     EXPECT_EQ(g_selectedBook, c.book);
     ASSERT_EQ(g_chapterChoice->GetCount(), c.chapters);
@@ -199,20 +229,39 @@ TEST_F(Handlers, GoToolAnswersAMouseClick)
     const wxPoint onGo = toolBar->ClientToScreen(
         wxPoint(chapterList.GetRight() + 12, chapterList.y + chapterList.height / 2));
     const ViewState before = State();
-    wxUIActionSimulator sim;
+
+    // The tool the toolbar reports the pointer on, as GTK tells it.
+    struct ToolEntries : wxEvtHandler
+    {
+        int tool = 0;
+        int count = 0;
+        void OnEnter(wxCommandEvent& event)
+        {
+            tool = event.GetSelection();
+            ++count;
+            event.Skip();
+        }
+    } entries;
+    toolBar->Bind(wxEVT_TOOL_ENTER, &ToolEntries::OnEnter, &entries);
+
     // Resting on Go and leaving it again: its long help is empty, so the
     // status bar stays as it was.
+    ASSERT_TRUE(MovePointer(g_textView, wxPoint(100, 100)));
+    wxUIActionSimulator sim;
     sim.MouseMove(onGo);
-    Pump();
+    EXPECT_TRUE(WaitUntil([&] { return entries.tool == ID_GO; }, "the pointer on Go"));
     Pump();
     EXPECT_EQ(State(), before) << "resting on Go";
+    const int entered = entries.count;
     sim.MouseMove(g_textView->ClientToScreen(wxPoint(100, 100)));
-    Pump();
+    EXPECT_TRUE(WaitUntil([&] { return entries.count > entered && entries.tool == wxID_ANY; },
+                          "the pointer off Go"));
     Pump();
     EXPECT_EQ(State(), before) << "after leaving Go";
 
     sim.MouseMove(onGo);
-    Pump();
+    EXPECT_TRUE(WaitUntil([&] { return entries.tool == ID_GO; }, "the pointer on Go again"));
+    toolBar->Unbind(wxEVT_TOOL_ENTER, &ToolEntries::OnEnter, &entries);
     sim.MouseClick();
     EXPECT_TRUE(WaitUntil([] { return g_textView->GetValue() == ChapterText(kGenesis, 0); },
                           "Genesis 1 on view"));
@@ -243,6 +292,7 @@ TEST_F(Handlers, AnotherBookKeepsTheChapterOnViewUntilGo)
     EXPECT_EQ(g_chapterChoice->GetCount(), 40u);
     EXPECT_EQ(g_chapterChoice->GetSelection(), wxNOT_FOUND);
     ClickGo();
+    Pump();
     ViewState after = State();
     EXPECT_EQ(after.view, shown.view);
     for (int field = 0; field < 3; ++field)
