@@ -98,9 +98,9 @@ private:
         for (wxWindow* child : children) {
             if (!child->IsShownOnScreen())
                 continue;
-            if (auto* text = wxDynamicCast(child, wxStaticText)) {
+            if (auto* text = dynamic_cast<wxStaticText*>(child)) {
                 texts.push_back(text);
-            } else if (auto* picture = wxDynamicCast(child, wxStaticBitmap)) {
+            } else if (auto* picture = dynamic_cast<wxStaticBitmap*>(child)) {
                 if (!picture->GetBitmap().IsOk())
                     continue;
                 const wxRect rect = picture->GetScreenRect();
@@ -108,7 +108,7 @@ private:
                 drawn = drawn && colours > 1;
                 shown.pictures.push_back(rect);
                 shown.pictureColours.push_back(colours);
-            } else if (auto* button = wxDynamicCast(child, wxButton)) {
+            } else if (auto* button = dynamic_cast<wxButton*>(child)) {
                 shown.buttons.push_back(button->GetLabelText());
                 m_buttons.push_back(button);
             }
