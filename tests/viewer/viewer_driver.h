@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 class wxFrame;
 

@@ -143,8 +143,9 @@ private:
     void GiveUp()
     {
         if (!m_gaveUp) {
-            ADD_FAILURE() << (m_clicked ? "the dialog did not close when its button was clicked"
-                                        : "the dialog was not shown as the active window");
+            ADD_FAILURE() << (m_clicked        ? "the dialog did not close when its button was clicked"
+                              : m_shown->seen ? "a picture of the dialog stayed blank on screen"
+                                              : "the dialog was not shown as the active window");
             m_gaveUp = true;
             m_shown->closedByClick = false;
             if (m_dialog->IsModal()) {
@@ -271,7 +272,7 @@ testing::AssertionResult ViewerTest::MovePointer(wxWindow* window, const wxPoint
     wxUIActionSimulator sim;
     // Resting there already, it would not move.
     if (wxGetMousePosition() == target)
-        sim.MouseMove(target + wxPoint(1, 1));
+        sim.MouseMove(target + wxPoint(10, 10));
     sim.MouseMove(target);
     const bool arrived = WaitUntil([&] { return arrival.arrived; }, "the pointer to arrive");
     window->Unbind(wxEVT_MOTION, &Arrival::OnMotion, &arrival);
