@@ -4,6 +4,7 @@
 #include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -19,8 +20,9 @@ namespace {
 const char kAboutCaption[] = "About Vellumar";
 }
 
-// The frame's own size handler lays out the sizer on every resize, because
-// auto layout is on, so no size entry is needed here.
+// The size entry names the toolkit's own frame size handler, which the base
+// tables map the same way: on every resize it lays out the sizer, because
+// auto layout is on, and so the view fills the client area.
 wxBEGIN_EVENT_TABLE(ViewerFrame, wxFrame)
     EVT_MENU(ID_QUIT, ViewerFrame::OnQuit)
     EVT_MENU(ID_README, ViewerFrame::OnReadme)
@@ -28,6 +30,7 @@ wxBEGIN_EVENT_TABLE(ViewerFrame, wxFrame)
     EVT_CHOICE(ID_BOOK, ViewerFrame::OnBookSelected)
     EVT_MENU(ID_GO, ViewerFrame::OnGo)
     EVT_CLOSE(ViewerFrame::OnCloseWindow)
+    EVT_SIZE(wxTopLevelWindowBase::OnSize)
 wxEND_EVENT_TABLE()
 
 ViewerFrame::ViewerFrame(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -62,6 +65,16 @@ void ViewerFrame::BuildMenuBar()
     menuBar->Append(helpMenu, "&Help");
 
     SetMenuBar(menuBar);
+
+    // GTK reports no highlight for a menu title, only that its menu opened
+    // (by a click on the title, by moving across the bar, or from the
+    // keyboard just before the first item is highlighted). The help of a
+    // highlighted title, an empty field 0, is given there instead, straight
+    // to the toolkit: DoGiveHelp below ignores an empty help outside a menu.
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+        wxFrame::DoGiveHelp(wxEmptyString, true);
+        event.Skip();
+    });
 }
 
 void ViewerFrame::BuildToolBar()
@@ -140,10 +153,13 @@ void ViewerFrame::OnReadme(wxCommandEvent& WXUNUSED(event))
     SetStatusText("", 2);
 }
 
+// GTK 3's own message box no longer draws an icon for wxICON_INFORMATION.
+// The toolkit's generic box, made from the same arguments, draws the art
+// provider's information icon.
 void ViewerFrame::OnAbout(wxCommandEvent& WXUNUSED(event))
 {
-    wxMessageDialog dialog(this, kAboutText, kAboutCaption,
-                           wxOK | wxCENTRE | wxICON_INFORMATION, wxDefaultPosition);
+    wxGenericMessageDialog dialog(this, kAboutText, kAboutCaption,
+                                  wxOK | wxCENTRE | wxICON_INFORMATION, wxDefaultPosition);
     dialog.ShowModal();
 }
 

@@ -108,12 +108,60 @@ TEST(RecordCheck, CountsTheNibblesThatTheDecoderStores)
     EXPECT_EQ(NibblesRead({0x11, 0xFF, 0x11}), 0u);
 }
 
-TEST(DecodeVerse, EveryCharacterCodeRoundTrips)
+// The code table of the record format, written out row by row, sixteen
+// codes a row; '_' marks the four prefix cells and the end code, which
+// hold the byte 0.
+const char* const kAlphabetRows[5] = {
+    " ethaonsirdl____",
+    "ufm,wycgbpv.kAI:",
+    ";LODTRJGSB?HMEjW",
+    "Fz'NPCxqZYK!U)(V",
+    "-Q0123456789@#+_",
+};
+
+char AlphabetCell(int code)
 {
-    // Codes 0..11 as one nibble, 16..65 as two, 66..78 as symbols.
+    const char cell = kAlphabetRows[code / 16][code % 16];
+    return cell == '_' ? 0 : cell;
+}
+
+// The word symbols in the order in which they are expanded.
+struct SymbolRow {
+    char symbol;
+    int code;
+    const char* expansion;
+};
+
+const SymbolRow kSymbolRows[kWordSymbolCount] = {
+    {'+', 78, ", "},    {'#', 77, " for"},   {'@', 76, " that"}, {'9', 75, " with"},
+    {'8', 74, " shall"}, {'7', 73, " unto"}, {'6', 72, " and"},  {'5', 71, " which"},
+    {'4', 70, "ing"},   {'3', 69, " of"},    {'2', 68, "And"},   {'1', 67, " the"},
+    {'0', 66, " LORD"},
+};
+
+TEST(VerseCode, AlphabetHoldsTheCharacterOfEachCode)
+{
+    for (int code = 0; code < 80; ++code)
+        EXPECT_EQ(g_alphabet[code], AlphabetCell(code)) << "code " << code;
+}
+
+TEST(VerseCode, WordSymbolsExpandInTheirOrder)
+{
+    for (std::size_t i = 0; i < kWordSymbolCount; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(g_wordSymbols[i].symbol, kSymbolRows[i].symbol);
+        EXPECT_STREQ(g_wordSymbols[i].expansion, kSymbolRows[i].expansion);
+        EXPECT_EQ(AlphabetCell(kSymbolRows[i].code), kSymbolRows[i].symbol);
+    }
+}
+
+TEST(DecodeVerse, EveryCharacterCodeDecodesToItsCharacter)
+{
+    // Codes 0..11 as one nibble, 16..65 as two, 66..78 as symbols; the
+    // expected text comes from the tables above, not from the decoder's.
     std::vector<unsigned char> nibbles;
     std::string expected;
-    for (int code = 0; code < kEndCode; ++code) {
+    for (int code = 0; code < 79; ++code) {
         if (code >= 12 && code < 16)
             continue;
         if (code < 12) {
@@ -122,12 +170,12 @@ TEST(DecodeVerse, EveryCharacterCodeRoundTrips)
             nibbles.push_back(static_cast<unsigned char>(11 + code / 16));
             nibbles.push_back(static_cast<unsigned char>(code % 16));
         }
-        if (code < kFirstSymbolCode) {
-            expected += g_alphabet[code];
+        if (code < 66) {
+            expected += AlphabetCell(code);
         } else {
-            for (const WordSymbol& s : g_wordSymbols)
-                if (s.symbol == g_alphabet[code])
-                    expected += s.expansion;
+            for (const SymbolRow& row : kSymbolRows)
+                if (row.code == code)
+                    expected += row.expansion;
         }
     }
     nibbles.insert(nibbles.end(), {0xF, 0xF, 0xF});

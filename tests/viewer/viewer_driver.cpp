@@ -7,15 +7,82 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "ids.h"
 #include "module_state.h"
 #include "timing.h"
 
 namespace {
+
+// Asks the X server without the toolkit's error handler: a window that
+// vanishes between being listed and being asked about makes the server
+// answer with an error, and such a window is simply not counted.
+class IgnoringXErrors
+{
+public:
+    explicit IgnoringXErrors(Display* display)
+        : m_display(display)
+    {
+        XSync(m_display, False);
+        m_previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
+    ~IgnoringXErrors()
+    {
+        XSync(m_display, False);
+        XSetErrorHandler(m_previous);
+    }
+    IgnoringXErrors(const IgnoringXErrors&) = delete;
+    IgnoringXErrors& operator=(const IgnoringXErrors&) = delete;
+
+private:
+    Display* m_display;
+    XErrorHandler m_previous = nullptr;
+};
+
+bool IsPopupMenu(Display* display, Window window)
+{
+    const Atom typeProperty = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom popupMenu = XInternAtom(display, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool isPopupMenu = false;
+    if (XGetWindowProperty(display, window, typeProperty, 0, 16, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success && data) {
+        const Atom* types = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            isPopupMenu = isPopupMenu || types[i] == popupMenu;
+        XFree(data);
+    }
+    return isPopupMenu;
+}
+
+// A text property of a window (UTF-8), or an empty text.
+wxString WindowText(Display* display, Window window, const char* name)
+{
+    const Atom type = XInternAtom(display, "UTF8_STRING", False);
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string value;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
+                           type, &actualType, &format, &count, &after, &data) == Success &&
+        data) {
+        if (actualType == type && format == 8)
+            value.assign(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+    }
+    return wxString::FromUTF8(value.data(), value.size());
+}
 
 void Pick(wxChoice* choice, int item)
 {
@@ -75,4 +142,68 @@ bool ChooseMenuItem(wxFrame* frame, int id)
         return false;
     menu->SendEvent(id);
     return true;
+}
+
+wxRect ShownPopupMenu()
+{
+    Display* display = wxGetX11Display();
+    const IgnoringXErrors ignoring(display);
+    wxRect shown;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    // Popup menus are override-redirect, so they stay children of the root.
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && shown.IsEmpty(); ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, children[i], &attributes) &&
+                attributes.map_state == IsViewable && IsPopupMenu(display, children[i]))
+                shown = wxRect(attributes.x, attributes.y, attributes.width, attributes.height);
+        }
+        XFree(children);
+    }
+    return shown;
+}
+
+int ScreenColours(const wxRect& rect)
+{
+    Display* display = wxGetX11Display();
+    const wxRect onScreen =
+        rect.Intersect(wxRect(0, 0, DisplayWidth(display, DefaultScreen(display)),
+                              DisplayHeight(display, DefaultScreen(display))));
+    if (onScreen.IsEmpty())
+        return 0;
+    const IgnoringXErrors ignoring(display);
+    XImage* image = XGetImage(display, DefaultRootWindow(display), onScreen.x, onScreen.y,
+                              onScreen.width, onScreen.height, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    std::set<unsigned long> colours;
+    for (int y = 0; y < onScreen.height; ++y)
+        for (int x = 0; x < onScreen.width; ++x)
+            colours.insert(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return static_cast<int>(colours.size());
+}
+
+wxString ActiveWindowTitle()
+{
+    Display* display = wxGetX11Display();
+    const IgnoringXErrors ignoring(display);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window active = None;
+    if (XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (type == XA_WINDOW && format == 32 && count == 1)
+            active = *reinterpret_cast<const Window*>(data);
+        XFree(data);
+    }
+    if (active == None)
+        return wxString();
+    return WindowText(display, active, "_NET_WM_NAME");
 }

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
 class wxFrame;
 
 // Handles everything pending until the toolkit is idle: the X server has
@@ -25,3 +28,13 @@ void ClickGo(wxFrame* frame);
 // A menu item chosen: its menu sends the command, as on activation; false
 // if the menu bar has no such item.
 bool ChooseMenuItem(wxFrame* frame, int id);
+
+// What the X server shows, read back from outside the toolkit.
+// The screen rectangle of a popup menu on view (a mapped window that its
+// toolkit marks as a popup menu), or an empty one if none is.
+wxRect ShownPopupMenu();
+// How many different colours the screen shows inside the rectangle.
+int ScreenColours(const wxRect& rect);
+// The title of the window that the window manager holds active, or an
+// empty text if none is.
+wxString ActiveWindowTitle();

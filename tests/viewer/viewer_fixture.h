@@ -6,6 +6,7 @@
 #include <wx/wx.h>
 
 #include <functional>
+#include <vector>
 
 // What the module state looked like after the toolkit started, before the
 // first main window was built.
@@ -30,6 +31,24 @@ struct ViewState
 bool operator==(const ViewState& a, const ViewState& b);
 void PrintTo(const ViewState& state, std::ostream* os);
 
+// What a modal dialog showed while it was open, read off the shown window.
+struct ShownDialog
+{
+    int opened = 0;          // dialogs shown modally
+    bool seen = false;       // on screen and active before it was closed
+    wxString title;
+    wxWindow* parent = nullptr;
+    wxRect rect;             // on screen
+    // Its static texts, top to bottom, and the screen row of each one's top.
+    std::vector<wxString> texts;
+    std::vector<int> textTops;
+    // Its pictures on screen, and how many colours the screen shows there.
+    std::vector<wxRect> pictures;
+    std::vector<int> pictureColours;
+    std::vector<wxString> buttons;
+    bool closedByClick = false;  // by a mouse click on its first button
+};
+
 class ViewerTest : public testing::Test
 {
 protected:
@@ -52,6 +71,15 @@ protected:
     static void ClickGo();
     // A menu item chosen: the menu sends its command, as on activation.
     static void ChooseMenuItem(int id);
+    // Moves the pointer to a point of the window (client coordinates) and
+    // waits until the window reports the pointer's motion there.
+    static testing::AssertionResult MovePointer(wxWindow* window, const wxPoint& point);
 
     static ViewState State();
+
+    // Runs `open`, which is to open a modal dialog. Once the dialog is on
+    // screen and active, notes what it shows and closes it with a mouse
+    // click on its first button; one that is not shown, or does not close,
+    // within 30 s is ended and the test fails.
+    static ShownDialog ShowDialog(const std::function<void()>& open);
 };

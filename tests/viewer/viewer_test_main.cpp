@@ -1,6 +1,7 @@
 // Starts the toolkit with the application object that the viewer module
 // registers, then runs the tests; each test gets a main window from OnInit.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <wx/log.h>
 #include <wx/wx.h>
 
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
     wxSetAssertHandler(FailOnAssert);
+    // The native controls' own texts untranslated: the view's context menu
+    // is worked through the mnemonics of the items that the readme names.
+    setenv("LC_ALL", "C.UTF-8", 1);
     if (!wxEntryStart(argc, argv))
         return 2;
     // Log messages go to the test's output, not to message boxes that

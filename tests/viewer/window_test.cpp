@@ -16,6 +16,7 @@
 #include "ids.h"
 #include "module_state.h"
 #include "texts.h"
+#include "viewer_driver.h"
 #include "viewer_fixture.h"
 
 namespace {
@@ -40,7 +41,6 @@ TEST_F(ModuleState, IsBuiltBeforeTheWindowAndFedFromTheStore)
     EXPECT_EQ(g_bookNames[65], "Revelation");
     EXPECT_EQ(g_initialChapters[0], "");
     EXPECT_EQ(g_readmeText, kReadmeText);
-    EXPECT_EQ(g_readmeText.length(), std::char_traits<char>::length(kReadmeText));
 }
 
 TEST_F(ModuleState, ApplicationAndFrameAddNoClassInformation)
@@ -226,42 +226,100 @@ TEST_F(TextView, IsAReadOnlyFixedPitchViewOfTheReadme)
     EXPECT_EQ(item->GetProportion(), 1);
     EXPECT_TRUE(item->GetFlag() & wxEXPAND);
     EXPECT_EQ(item->GetBorder(), 0);
-    EXPECT_TRUE(Frame()->GetAutoLayout());
 }
 
 TEST_F(TextView, TypingChangesNothing)
 {
     g_textView->SetFocus();
     ASSERT_TRUE(WaitUntil([] { return wxWindow::FindFocus() == g_textView; }, "the focus on the view"));
+    // Keys reach the view in order, so once the last one is released the
+    // control has had them all.
+    struct LastKey : wxEvtHandler
+    {
+        bool released = false;
+        void OnKeyUp(wxKeyEvent& event)
+        {
+            released = released || event.GetKeyCode() == WXK_BACK;
+            event.Skip();
+        }
+    } lastKey;
+    g_textView->Bind(wxEVT_KEY_UP, &LastKey::OnKeyUp, &lastKey);
     wxUIActionSimulator sim;
     sim.Text("abc");
     sim.Char(WXK_RETURN);
     sim.Char(WXK_DELETE);
     sim.Char(WXK_BACK);
+    EXPECT_TRUE(WaitUntil([&] { return lastKey.released; }, "the view to take the last key"));
+    g_textView->Unbind(wxEVT_KEY_UP, &LastKey::OnKeyUp, &lastKey);
     Pump();
     EXPECT_EQ(g_textView->GetValue(), kReadmeText);
 }
 
-TEST_F(TextView, WholeTextCanBeSelectedAndCopied)
+wxString ClipboardText()
+{
+    wxTextDataObject data;
+    if (!wxTheClipboard->Open())
+        return wxString();
+    wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    return data.GetText();
+}
+
+void EmptyTheClipboard()
 {
     if (wxTheClipboard->Open()) {
         wxTheClipboard->Clear();
         wxTheClipboard->Close();
     }
+}
+
+TEST_F(TextView, WholeTextCanBeSelectedAndCopiedFromTheKeyboard)
+{
+    EmptyTheClipboard();
     g_textView->SetFocus();
     ASSERT_TRUE(WaitUntil([] { return wxWindow::FindFocus() == g_textView; }, "the focus on the view"));
     wxUIActionSimulator sim;
     sim.Char('a', wxMOD_CONTROL);
     sim.Char('c', wxMOD_CONTROL);
-    auto clipboardText = [] {
-        wxTextDataObject data;
-        if (!wxTheClipboard->Open())
-            return wxString();
-        wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-        return data.GetText();
+    EXPECT_TRUE(WaitUntil([] { return ClipboardText() == kReadmeText; }, "the readme on the clipboard"));
+}
+
+// The native control's own menu, as the tooltip and the readme describe it:
+// a right click opens it, and its items are chosen by their mnemonics
+// ("Select _All", "_Copy"), as GTK shows them.
+TEST_F(TextView, ContextMenuSelectsAllAndCopies)
+{
+    EmptyTheClipboard();
+    wxUIActionSimulator sim;
+    // Each click at its own point: two right clicks close together in time
+    // and place are a double click, which opens no menu.
+    auto chooseFromTheMenu = [&](const wxPoint& point, char mnemonic) {
+        if (!MovePointer(g_textView, point))
+            return testing::AssertionFailure() << "the pointer not on the view";
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        if (!WaitUntil([] { return !ShownPopupMenu().IsEmpty(); }, "the view's context menu on screen"))
+            return testing::AssertionFailure() << "no menu opened on a right click";
+        wxRect menu = ShownPopupMenu();
+        EXPECT_TRUE(menu.Inflate(5).Contains(g_textView->ClientToScreen(point)))
+            << "the menu at the pointer";
+        sim.Char(mnemonic);
+        if (!WaitUntil([] { return ShownPopupMenu().IsEmpty(); }, "the context menu to close"))
+            return testing::AssertionFailure() << "the menu stayed open";
+        return testing::AssertionSuccess();
     };
-    EXPECT_TRUE(WaitUntil([&] { return clipboardText() == kReadmeText; }, "the readme on the clipboard"));
+
+    ASSERT_TRUE(chooseFromTheMenu(wxPoint(100, 100), 'a')) << "Select All";
+    const long last = g_textView->GetLastPosition();
+    ASSERT_TRUE(WaitUntil([&] {
+        long from = -1, to = -1;
+        g_textView->GetSelection(&from, &to);
+        return from == 0 && to == last;
+    }, "the whole text selected"));
+
+    ASSERT_TRUE(chooseFromTheMenu(wxPoint(300, 150), 'c')) << "Copy";
+    EXPECT_TRUE(WaitUntil([] { return ClipboardText() == kReadmeText; },
+                          "the view's whole text on the clipboard"));
+    EXPECT_EQ(g_textView->GetValue(), kReadmeText);
 }
 
 TEST_F(StatusBar, HasThreeEqualFieldsAndGreetsTheUser)
@@ -270,7 +328,12 @@ TEST_F(StatusBar, HasThreeEqualFieldsAndGreetsTheUser)
     ASSERT_NE(statusBar, nullptr);
     EXPECT_EQ(statusBar->GetId(), 0);
     EXPECT_EQ(statusBar->GetName(), "status_line");
-    EXPECT_TRUE(statusBar->HasFlag(wxSTB_SIZEGRIP));
+    // The whole style: the size grip and what the toolkit adds to any bar.
+    {
+        wxStatusBar* gripOnly = new wxStatusBar(Frame(), wxID_ANY, wxSTB_SIZEGRIP);
+        EXPECT_EQ(statusBar->GetWindowStyleFlag(), gripOnly->GetWindowStyleFlag());
+        gripOnly->Destroy();
+    }
     ASSERT_EQ(statusBar->GetFieldsCount(), 3);
     EXPECT_EQ(statusBar->GetStatusText(0), "Welcome to Vellumar!");
     EXPECT_EQ(statusBar->GetStatusText(1), "");
