@@ -12,6 +12,7 @@
 #include "module_state.h"
 #include "texts.h"
 #include "timing.h"
+#include "viewer_driver.h"
 #include "viewer_fixture.h"
 
 namespace {
@@ -329,17 +330,26 @@ TEST_F(Handlers, ReadmeThenGoBringsTheChapterBack)
     ExpectChapterOnView(kGenesis, 0);
 }
 
+// The main window's frame on screen as the X server has it, once the
+// window manager holds it active.
+wxRect MainWindowOnScreen(wxFrame* frame)
+{
+    EXPECT_TRUE(::WaitUntil([frame] { return ActiveWindowTitle() == frame->GetTitle(); },
+                            "the main window to be active"));
+    return ActiveWindowFrame();
+}
+
 // The About box as the user sees it: its caption, the about text line by
 // line with the empty lines as gaps, the information icon and one OK
 // button, centred on the main window (the watch that reads it sees modal
 // dialogs only).
-void ExpectTheAboutBox(const ShownDialog& box, wxFrame* frame)
+void ExpectTheAboutBox(const ShownDialog& box, wxFrame* frame, const wxRect& main)
 {
+    ASSERT_FALSE(main.IsEmpty()) << "the main window's place on screen";
     EXPECT_EQ(box.opened, 1);
     ASSERT_TRUE(box.seen);
     EXPECT_EQ(box.title, "About Vellumar");
     EXPECT_EQ(box.parent, frame);
-    const wxRect main = frame->GetScreenRect();
     const wxPoint offCentre = (box.rect.GetPosition() + box.rect.GetSize() / 2) -
                               (main.GetPosition() + main.GetSize() / 2);
     // Within the few pixels by which the toolkit's first guess at the
@@ -381,11 +391,12 @@ TEST_F(About, ShowsTheBoxWithTheIconAndChangesNothing)
     PickChapter(2);
     ClickGo();
     const ViewState before = State();
+    const wxRect main = MainWindowOnScreen(Frame());
 
     // A second About command shows the same box again.
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
-        ExpectTheAboutBox(ShowDialog([] { ChooseMenuItem(ID_ABOUT); }), Frame());
+        ExpectTheAboutBox(ShowDialog([] { ChooseMenuItem(ID_ABOUT); }), Frame(), main);
         Pump();
         EXPECT_EQ(State(), before);
     }
@@ -599,11 +610,12 @@ TEST_F(Keyboard, MnemonicsReachReadmeAndAbout)
     EXPECT_TRUE(WaitUntil([] { return g_textView->GetValue() == kReadmeText; }, "the readme on view"));
     EXPECT_EQ(Frame()->GetStatusBar()->GetStatusText(1), "Vellumar Readme");
 
+    const wxRect main = MainWindowOnScreen(Frame());
     ExpectTheAboutBox(ShowDialog([&] {
                           sim.Char('h', wxMOD_ALT);
                           sim.Char('a');
                       }),
-                      Frame());
+                      Frame(), main);
 }
 
 // Every way of closing ends the main loop with 0, with no question asked.

@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -186,10 +187,11 @@ int ScreenColours(const wxRect& rect)
     return static_cast<int>(colours.size());
 }
 
-wxString ActiveWindowTitle()
+namespace {
+
+// The window that the window manager holds active, or None.
+Window ActiveWindow(Display* display)
 {
-    Display* display = wxGetX11Display();
-    const IgnoringXErrors ignoring(display);
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
@@ -203,7 +205,47 @@ wxString ActiveWindowTitle()
             active = *reinterpret_cast<const Window*>(data);
         XFree(data);
     }
+    return active;
+}
+
+} // namespace
+
+wxString ActiveWindowTitle()
+{
+    Display* display = wxGetX11Display();
+    const IgnoringXErrors ignoring(display);
+    const Window active = ActiveWindow(display);
     if (active == None)
         return wxString();
     return WindowText(display, active, "_NET_WM_NAME");
+}
+
+wxRect ActiveWindowFrame()
+{
+    Display* display = wxGetX11Display();
+    const IgnoringXErrors ignoring(display);
+    const Window active = ActiveWindow(display);
+    XWindowAttributes attributes;
+    int x = 0, y = 0;
+    Window child = None;
+    if (active == None || !XGetWindowAttributes(display, active, &attributes) ||
+        !XTranslateCoordinates(display, active, DefaultRootWindow(display), 0, 0, &x, &y,
+                               &child))
+        return wxRect();
+    // The decorations' widths: left, right, top, bottom.
+    long extents[4] = {0, 0, 0, 0};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, active, XInternAtom(display, "_NET_FRAME_EXTENTS", False),
+                           0, 4, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        if (type == XA_CARDINAL && format == 32 && count == 4)
+            std::copy_n(reinterpret_cast<const long*>(data), 4, extents);
+        XFree(data);
+    }
+    return wxRect(x - extents[0], y - extents[2], attributes.width + extents[0] + extents[1],
+                  attributes.height + extents[2] + extents[3]);
 }

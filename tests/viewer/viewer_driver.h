@@ -38,3 +38,6 @@ int ScreenColours(const wxRect& rect);
 // The title of the window that the window manager holds active, or an
 // empty text if none is.
 wxString ActiveWindowTitle();
+// Where that window stands on screen with its decorations, as the X server
+// has it; an empty rectangle if no window is active.
+wxRect ActiveWindowFrame();

@@ -83,7 +83,8 @@ private:
         shown.seen = true;
         shown.title = ActiveWindowTitle();
         shown.parent = m_dialog->GetParent();
-        shown.rect = m_dialog->GetScreenRect();
+        // As the X server has it: the toolkit learns the decorations late.
+        shown.rect = ActiveWindowFrame();
         shown.texts.clear();
         shown.textTops.clear();
         shown.pictures.clear();
