@@ -330,15 +330,6 @@ TEST_F(Handlers, ReadmeThenGoBringsTheChapterBack)
     ExpectChapterOnView(kGenesis, 0);
 }
 
-// The main window's frame on screen as the X server has it, once the
-// window manager holds it active.
-wxRect MainWindowOnScreen(wxFrame* frame)
-{
-    EXPECT_TRUE(::WaitUntil([frame] { return ActiveWindowTitle() == frame->GetTitle(); },
-                            "the main window to be active"));
-    return ActiveWindowFrame();
-}
-
 // The About box as the user sees it: its caption, the about text line by
 // line with the empty lines as gaps, the information icon and one OK
 // button, centred on the main window (the watch that reads it sees modal
@@ -391,7 +382,7 @@ TEST_F(About, ShowsTheBoxWithTheIconAndChangesNothing)
     PickChapter(2);
     ClickGo();
     const ViewState before = State();
-    const wxRect main = MainWindowOnScreen(Frame());
+    const wxRect main = MainWindowOnScreen().frame;
 
     // A second About command shows the same box again.
     for (int time = 0; time < 2; ++time) {
@@ -610,7 +601,7 @@ TEST_F(Keyboard, MnemonicsReachReadmeAndAbout)
     EXPECT_TRUE(WaitUntil([] { return g_textView->GetValue() == kReadmeText; }, "the readme on view"));
     EXPECT_EQ(Frame()->GetStatusBar()->GetStatusText(1), "Vellumar Readme");
 
-    const wxRect main = MainWindowOnScreen(Frame());
+    const wxRect main = MainWindowOnScreen().frame;
     ExpectTheAboutBox(ShowDialog([&] {
                           sim.Char('h', wxMOD_ALT);
                           sim.Char('a');

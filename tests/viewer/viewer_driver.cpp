@@ -220,7 +220,7 @@ wxString ActiveWindowTitle()
     return WindowText(display, active, "_NET_WM_NAME");
 }
 
-wxRect ActiveWindowFrame()
+WindowOnScreen ActiveWindowOnScreen()
 {
     Display* display = wxGetX11Display();
     const IgnoringXErrors ignoring(display);
@@ -231,7 +231,7 @@ wxRect ActiveWindowFrame()
     if (active == None || !XGetWindowAttributes(display, active, &attributes) ||
         !XTranslateCoordinates(display, active, DefaultRootWindow(display), 0, 0, &x, &y,
                                &child))
-        return wxRect();
+        return WindowOnScreen();
     // The decorations' widths: left, right, top, bottom.
     long extents[4] = {0, 0, 0, 0};
     Atom type = None;
@@ -246,6 +246,8 @@ wxRect ActiveWindowFrame()
             std::copy_n(reinterpret_cast<const long*>(data), 4, extents);
         XFree(data);
     }
-    return wxRect(x - extents[0], y - extents[2], attributes.width + extents[0] + extents[1],
-                  attributes.height + extents[2] + extents[3]);
+    const wxRect inside(x, y, attributes.width, attributes.height);
+    return {wxRect(x - extents[0], y - extents[2], inside.width + extents[0] + extents[1],
+                   inside.height + extents[2] + extents[3]),
+            inside};
 }

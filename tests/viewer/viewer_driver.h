@@ -38,6 +38,12 @@ int ScreenColours(const wxRect& rect);
 // The title of the window that the window manager holds active, or an
 // empty text if none is.
 wxString ActiveWindowTitle();
-// Where that window stands on screen with its decorations, as the X server
-// has it; an empty rectangle if no window is active.
-wxRect ActiveWindowFrame();
+// Where that window stands on screen as the X server has it: its frame with
+// the window manager's decorations, and the window inside them. Both empty
+// if no window is active.
+struct WindowOnScreen
+{
+    wxRect frame;
+    wxRect inside;
+};
+WindowOnScreen ActiveWindowOnScreen();

@@ -84,7 +84,7 @@ private:
         shown.title = ActiveWindowTitle();
         shown.parent = m_dialog->GetParent();
         // As the X server has it: the toolkit learns the decorations late.
-        shown.rect = ActiveWindowFrame();
+        shown.rect = ActiveWindowOnScreen().frame;
         shown.texts.clear();
         shown.textTops.clear();
         shown.pictures.clear();
@@ -281,6 +281,13 @@ testing::AssertionResult ViewerTest::MovePointer(wxWindow* window, const wxPoint
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the pointer did not arrive at " << point.x << ","
                                        << point.y << " of the " << window->GetName();
+}
+
+WindowOnScreen ViewerTest::MainWindowOnScreen()
+{
+    EXPECT_TRUE(WaitUntil([] { return ActiveWindowTitle() == Frame()->GetTitle(); },
+                          "the window manager to hold the main window active"));
+    return ActiveWindowOnScreen();
 }
 
 ViewState ViewerTest::State()

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "viewer_driver.h"
+
 // What the module state looked like after the toolkit started, before the
 // first main window was built.
 struct StartupState
@@ -76,6 +78,9 @@ protected:
     static testing::AssertionResult MovePointer(wxWindow* window, const wxPoint& point);
 
     static ViewState State();
+    // The main window on screen as the X server has it, once the window
+    // manager holds it active.
+    static WindowOnScreen MainWindowOnScreen();
 
     // Runs `open`, which is to open a modal dialog. Once the dialog is on
     // screen and active, notes what it shows and closes it with a mouse

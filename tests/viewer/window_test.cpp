@@ -8,7 +8,6 @@
 #include <wx/uiaction.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "app_icon.h"
@@ -358,35 +357,6 @@ TEST_F(StatusBar, HasThreeEqualFieldsAndGreetsTheUser)
     }
 }
 
-// Geometry as the X server sees the window: where its frame is placed and
-// how big the window inside the decorations is.
-struct XGeometry
-{
-    int frameX = -1, frameY = -1, width = -1, height = -1;
-};
-
-XGeometry QueryXGeometry()
-{
-    XGeometry geometry;
-    FILE* pipe = popen("xwininfo -name 'Vellumar - a KJV Bible Viewer'", "r");
-    if (!pipe)
-        return geometry;
-    std::map<std::string, int> values;
-    char line[256];
-    while (fgets(line, sizeof line, pipe)) {
-        char key[128];
-        int value;
-        if (sscanf(line, " %127[^:]: %d", key, &value) == 2)
-            values[key] = value;
-    }
-    pclose(pipe);
-    geometry.frameX = values["Absolute upper-left X"] - values["Relative upper-left X"];
-    geometry.frameY = values["Absolute upper-left Y"] - values["Relative upper-left Y"];
-    geometry.width = values["Width"];
-    geometry.height = values["Height"];
-    return geometry;
-}
-
 TEST_F(Geometry, FittedToTheViewWithTheStatusBarInside)
 {
     const int menuBarHeight = Frame()->GetMenuBar()->GetSize().y;
@@ -394,13 +364,15 @@ TEST_F(Geometry, FittedToTheViewWithTheStatusBarInside)
     const int statusBarHeight = Frame()->GetStatusBar()->GetSize().y;
     ASSERT_GT(statusBarHeight, 0);
 
-    const XGeometry x = QueryXGeometry();
-    EXPECT_EQ(x.frameX, 10);
-    EXPECT_EQ(x.frameY, 20);
+    // As the X server has it: where the frame stands, and the window inside
+    // the decorations.
+    const WindowOnScreen onScreen = MainWindowOnScreen();
+    EXPECT_EQ(onScreen.frame.x, 10);
+    EXPECT_EQ(onScreen.frame.y, 20);
     EXPECT_EQ(Frame()->GetPosition(), wxPoint(10, 20));
     // Menu bar, toolbar and the fitted 620 x 300; nothing for the status bar.
-    EXPECT_EQ(x.width, 620);
-    EXPECT_EQ(x.height, menuBarHeight + toolBarHeight + 300);
+    EXPECT_EQ(onScreen.inside.width, 620);
+    EXPECT_EQ(onScreen.inside.height, menuBarHeight + toolBarHeight + 300);
 
     EXPECT_EQ(Frame()->GetToolBar()->GetSize().x, 620);
     EXPECT_EQ(Frame()->GetStatusBar()->GetSize().x, 620);
@@ -411,10 +383,10 @@ TEST_F(Geometry, FittedToTheViewWithTheStatusBarInside)
     // The outer size is the inner one plus the window manager's decorations.
     const wxSize outer = Frame()->GetSize();
     EXPECT_GE(outer.x, 620);
-    EXPECT_GE(outer.y, x.height);
+    EXPECT_GE(outer.y, onScreen.inside.height);
     std::printf("outer %d x %d, window %d x %d, client %d x %d, view %d x %d, "
                 "menu bar %d, toolbar %d, status bar %d\n",
-                outer.x, outer.y, x.width, x.height, Frame()->GetClientSize().x,
+                outer.x, outer.y, onScreen.inside.width, onScreen.inside.height, Frame()->GetClientSize().x,
                 Frame()->GetClientSize().y, g_textView->GetSize().x, g_textView->GetSize().y,
                 menuBarHeight, toolBarHeight, statusBarHeight);
 }
